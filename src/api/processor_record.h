@@ -95,6 +95,10 @@ struct ProcessorRecord {
     uint32_t fidVidTest();                       // probe/cpuid_collection.cpp
     void describeCaches();                       // cache/cache_sizes.cpp
     void identifyProcessor();                    // identify/vendor_dispatch.cpp
+    void identifyIntel();                        // identify/intel_identification.cpp
+    void identifyAmd();                          // identify/amd_identification.cpp
+    void identifyOtherVendor();                  // identify/other_vendors.cpp
+    void lookupSteppingName();                   // identify/stepping_names.cpp
     void runClockSteps(uint16_t pmTimerPort);    // clock/clock_steps.cpp (driver steps 10 to 20)
     uint16_t probeFirmware();                    // platform/firmware_probe.cpp
     void mapApicWindow();                        // platform/firmware_probe.cpp

@@ -1,0 +1,7 @@
+#include "api/processor_record.h"
+
+namespace quarnex {
+
+void ProcessorRecord::lookupSteppingName() { steppingName[0] = '\0'; }
+
+}  // namespace quarnex
