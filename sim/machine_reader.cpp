@@ -1,7 +1,6 @@
 #include "sim/machine_reader.h"
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -122,21 +121,10 @@ public:
 
     void statement(int line, const std::vector<std::string_view>& w) {
         line_ = line;
-        const std::string_view word = w[0];
-        if (word == "cpu") return cpu(w);
-        if (word == "cpuid") return cpuid(w);
-        if (word == "msr") return msr(w);
-        if (word == "clock") return clock(w);
-        if (word == "pmtimer") return pmtimer(w);
-        if (word == "acpi") return acpi(w);
-        if (word == "mem") return mem(w);
-        if (word == "tolm") return tolm(w);
-        if (word == "pci") return pci(w);
-        if (word == "processors") return processors(w);
-        if (word == "system") return system(w);
-        if (word == "os") return os(w);
-        if (word == "quarnex-machine") fail(name_, line_, "'quarnex-machine' is only the first statement");
-        fail(name_, line_, "unknown statement " + quoted(word));
+        for (const auto& s : kStatements)
+            if (w[0] == s.word) return (this->*s.read)(w);
+        if (w[0] == "quarnex-machine") bad("'quarnex-machine' is only the first statement");
+        bad("unknown statement " + quoted(w[0]));
     }
 
 private:
@@ -257,6 +245,20 @@ private:
         m_.os = record;
         m_.wow64 = w.size() == 5;
     }
+
+    using Words = const std::vector<std::string_view>&;
+    struct Statement {
+        std::string_view word;
+        void (NativeReader::*read)(Words);
+    };
+    static constexpr Statement kStatements[] = {
+        {"cpu", &NativeReader::cpu},         {"cpuid", &NativeReader::cpuid},
+        {"msr", &NativeReader::msr},         {"clock", &NativeReader::clock},
+        {"pmtimer", &NativeReader::pmtimer}, {"acpi", &NativeReader::acpi},
+        {"mem", &NativeReader::mem},         {"tolm", &NativeReader::tolm},
+        {"pci", &NativeReader::pci},         {"processors", &NativeReader::processors},
+        {"system", &NativeReader::system},   {"os", &NativeReader::os},
+    };
 
     std::string_view name_;
     Machine& m_;
@@ -569,28 +571,43 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error) 
 
 namespace {
 
+// Upper-case hexadecimal, at least `digits` digits.
+void appendHex(std::string& out, uint64_t value, int digits) {
+    char buffer[16];
+    int n = 0;
+    do {
+        buffer[n++] = "0123456789ABCDEF"[value & 0xF];
+        value >>= 4;
+    } while (value != 0 || n < digits);
+    while (n > 0) out += buffer[--n];
+}
+
 void writeCpuid(std::string& out, const std::map<uint64_t, CpuidResult>& answers) {
-    char buffer[96];
     for (const auto& [key, r] : answers) {
         uint32_t leaf = uint32_t(key >> 32);
         uint32_t sub = uint32_t(key);
+        out += "cpuid ";
+        appendHex(out, leaf, 1);
         // A leaf with sub-leaves spells out sub-leaf 0 as well.
-        bool hasSubleaves = sub != 0 || answers.count(cpuidKey(leaf, 1)) != 0;
-        if (hasSubleaves)
-            std::snprintf(buffer, sizeof buffer, "cpuid %X.%X %08X %08X %08X %08X\n", unsigned(leaf), unsigned(sub),
-                          unsigned(r.eax), unsigned(r.ebx), unsigned(r.ecx), unsigned(r.edx));
-        else
-            std::snprintf(buffer, sizeof buffer, "cpuid %X %08X %08X %08X %08X\n", unsigned(leaf), unsigned(r.eax),
-                          unsigned(r.ebx), unsigned(r.ecx), unsigned(r.edx));
-        out += buffer;
+        if (sub != 0 || answers.count(cpuidKey(leaf, 1)) != 0) {
+            out += '.';
+            appendHex(out, sub, 1);
+        }
+        for (uint32_t value : {r.eax, r.ebx, r.ecx, r.edx}) {
+            out += ' ';
+            appendHex(out, value, 8);
+        }
+        out += '\n';
     }
 }
 
 void writeMsr(std::string& out, const std::map<uint32_t, uint64_t>& registers) {
-    char buffer[64];
     for (const auto& [index, value] : registers) {
-        std::snprintf(buffer, sizeof buffer, "msr %X %016llX\n", unsigned(index), (unsigned long long)value);
-        out += buffer;
+        out += "msr ";
+        appendHex(out, index, 1);
+        out += ' ';
+        appendHex(out, value, 16);
+        out += '\n';
     }
 }
 
