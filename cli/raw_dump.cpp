@@ -1,0 +1,66 @@
+#include "cli/raw_dump.h"
+
+#include "platform/system.h"
+
+namespace quarnex::cli {
+
+namespace {
+
+constexpr uint32_t kSubleafBound = 64;
+
+// Leaves whose sub-leaves run until a sub-leaf reports no more (type or
+// level 0 in the given bits), and leaves whose sub-leaf 0 names the last one.
+bool endsAtZeroType(uint32_t leaf) { return leaf == 4 || leaf == 0x8000001Du; }
+bool levelLeaf(uint32_t leaf) { return leaf == 0xB || leaf == 0x1F; }
+bool countedLeaf(uint32_t leaf) {
+    return leaf == 7 || leaf == 0x14 || leaf == 0x17 || leaf == 0x18 || leaf == 0x1D || leaf == 0x20;
+}
+bool allSubleavesLeaf(uint32_t leaf) { return leaf == 0xD || leaf == 0xF || leaf == 0x10 || leaf == 0x12; }
+
+void collectLeaf(SystemSeam& system, uint32_t leaf, sim::LogicalProcessor& cpu) {
+    const CpuidResult first = system.cpuid(leaf, 0);
+    cpu.cpuid[sim::cpuidKey(leaf, 0)] = first;
+    uint32_t last = 0;
+    if (countedLeaf(leaf)) last = first.eax < kSubleafBound ? first.eax : kSubleafBound - 1;
+    if (allSubleavesLeaf(leaf)) last = leaf == 0xD ? 63 : 15;
+    for (uint32_t sub = 1; sub < kSubleafBound; ++sub) {
+        const bool more = endsAtZeroType(leaf) || levelLeaf(leaf) || sub <= last;
+        if (!more) break;
+        const CpuidResult r = system.cpuid(leaf, sub);
+        if (endsAtZeroType(leaf) && (r.eax & 0x1F) == 0) break;
+        if (levelLeaf(leaf) && ((r.ecx >> 8) & 0xFF) == 0) break;
+        if (allSubleavesLeaf(leaf) && r.eax == 0 && r.ebx == 0 && r.ecx == 0 && r.edx == 0) continue;
+        cpu.cpuid[sim::cpuidKey(leaf, sub)] = r;
+    }
+}
+
+}  // namespace
+
+sim::Machine collectThisMachine() {
+    SystemSeam& system = nativeSeam();
+    sim::Machine machine;
+    machine.spelling = "native";
+    const SystemReport report = system.systemReport();
+    const uint32_t count = report.processorCount > 32 ? 32 : report.processorCount;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!system.setProcessAffinity(1u << i)) break;
+        sim::LogicalProcessor cpu;
+        const uint32_t maxStd = system.cpuid(0, 0).eax;
+        for (uint32_t leaf = 0; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
+        const uint32_t maxExt = system.cpuid(0x80000000u, 0).eax;
+        if (maxExt >= 0x80000000u) {
+            for (uint32_t leaf = 0x80000000u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) {
+                collectLeaf(system, leaf, cpu);
+            }
+        }
+        machine.cpus.push_back(std::move(cpu));
+    }
+    if (machine.cpus.empty()) machine.cpus.emplace_back();
+    machine.processors = report.processorCount;
+    machine.systemArchitecture = report.architecture;
+    machine.systemType = report.processorType;
+    machine.systemLevel = report.level;
+    return machine;
+}
+
+}  // namespace quarnex::cli

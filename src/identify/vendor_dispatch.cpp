@@ -1,0 +1,7 @@
+#include "api/processor_record.h"
+
+namespace quarnex {
+
+void ProcessorRecord::identifyProcessor() {}
+
+}  // namespace quarnex

@@ -1,0 +1,147 @@
+// The system seam on Linux.
+#include <cpuid.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+#include <x86intrin.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/system.h"
+
+namespace quarnex {
+
+namespace {
+
+// Linux has no process-wide affinity: the library is single-threaded and
+// runs on the host's calling thread, so the calling thread's mask stands for
+// the process mask, with the rules of the Windows call (a mask that selects
+// no processor, or names one the system lacks, is refused).
+class LinuxSystem final : public SystemSeam {
+public:
+    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override {
+        CpuidResult r;
+        __cpuid_count(leaf, subleaf, r.eax, r.ebx, r.ecx, r.edx);
+        return r;
+    }
+
+    uint64_t readTimeStampCounter() override { return __rdtsc(); }
+
+    bool setProcessAffinity(uint32_t mask) override {
+        if (!applicable(mask) || !apply(mask)) return false;
+        processMask_ = mask;
+        return true;
+    }
+
+    uint32_t setThreadAffinity(uint32_t mask) override {
+        if (!applicable(mask)) return 0;
+        if (processMask_ != 0 && (mask & ~processMask_) != 0) return 0;
+        const uint32_t previous = current();
+        if (!apply(mask)) return 0;
+        return previous != 0 ? previous : mask;
+    }
+
+    void raisePriority() override {
+        savedNice_ = getpriority(PRIO_PROCESS, 0);
+        struct sched_param param {};
+        param.sched_priority = sched_get_priority_max(SCHED_FIFO);
+        raisedPolicy_ = sched_setscheduler(0, SCHED_FIFO, &param) == 0;
+        if (!raisedPolicy_) raisedNice_ = setpriority(PRIO_PROCESS, 0, -20) == 0;
+    }
+
+    void restorePriority() override {
+        if (raisedPolicy_) {
+            struct sched_param param {};
+            sched_setscheduler(0, SCHED_OTHER, &param);
+            raisedPolicy_ = false;
+        }
+        if (raisedNice_) {
+            setpriority(PRIO_PROCESS, 0, savedNice_);
+            raisedNice_ = false;
+        }
+    }
+
+    void sleepMs(uint32_t ms) override {
+        if (ms == 0) {
+            sched_yield();
+            return;
+        }
+        struct timespec want {
+            static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L
+        };
+        while (nanosleep(&want, &want) != 0 && errno == EINTR) {
+        }
+    }
+
+    uint64_t monotonicMicros() override {
+        struct timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return uint64_t(now.tv_sec) * 1000000u + uint64_t(now.tv_nsec) / 1000u;
+    }
+
+    SystemReport systemReport() override {
+        SystemReport report;
+        const long online = sysconf(_SC_NPROCESSORS_ONLN);
+        report.processorCount = online > 0 ? uint32_t(online) : 1u;
+        // What Windows reports for an x86 processor: architecture 0, type
+        // 586, and the family as level.
+        report.architecture = 0;
+        report.processorType = 586;
+        const CpuidResult leaf1 = cpuid(1, 0);
+        uint32_t family = (leaf1.eax >> 8) & 0xF;
+        if (family == 0xF) family += (leaf1.eax >> 20) & 0xFF;
+        report.level = uint16_t(family);
+        return report;
+    }
+
+    bool osVersion(bool, OsVersionRecord&) override { return false; }
+    bool hasWow64Folder() override { return false; }
+    const TolmEntryPoints* loadTolm() override { return nullptr; }
+
+    void showMessage(const char* text, const char* caption) override {
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+    }
+
+private:
+    static uint32_t systemMask() {
+        const long configured = sysconf(_SC_NPROCESSORS_CONF);
+        if (configured >= 32) return 0xFFFFFFFFu;
+        return configured > 0 ? ((1u << configured) - 1u) : 1u;
+    }
+    static bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
+
+    static bool apply(uint32_t mask) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int i = 0; i < 32; ++i) {
+            if (mask & (1u << i)) CPU_SET(i, &set);
+        }
+        return sched_setaffinity(0, sizeof set, &set) == 0;
+    }
+
+    static uint32_t current() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+        uint32_t mask = 0;
+        for (int i = 0; i < 32; ++i) {
+            if (CPU_ISSET(i, &set)) mask |= 1u << i;
+        }
+        return mask;
+    }
+
+    uint32_t processMask_ = 0;
+    int savedNice_ = 0;
+    bool raisedPolicy_ = false;
+    bool raisedNice_ = false;
+};
+
+LinuxSystem linuxSystem;
+
+}  // namespace
+
+SystemSeam& nativeSeam() { return linuxSystem; }
+
+}  // namespace quarnex
