@@ -10,6 +10,8 @@
 namespace quarnex::sim {
 
 inline constexpr double kPmTimerMhz = 3.579545;
+// Power-management-timer ticks per millisecond of sleep.
+inline constexpr double kPmTicksPerMs = 3579.545;
 
 class Simulator final : public SystemSeam {
 public:
@@ -51,6 +53,7 @@ public:
     const Counters& counters() const { return counters_; }
     int messagesShown() const { return messagesShown_; }
     const std::string& lastMessage() const { return lastMessage_; }
+    const std::string& lastCaption() const { return lastCaption_; }
     int priorityRaised() const { return priorityRaised_; }
 
 private:
@@ -65,6 +68,7 @@ private:
     Counters counters_;
     int messagesShown_ = 0;
     std::string lastMessage_;
+    std::string lastCaption_;
     int priorityRaised_ = 0;
 };
 

@@ -1,0 +1,637 @@
+#include "sim/machine_reader.h"
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace quarnex::sim {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Text helpers
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> splitWords(std::string_view s) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && isBlank(s[i])) ++i;
+        size_t start = i;
+        while (i < s.size() && !isBlank(s[i])) ++i;
+        if (i > start) words.push_back(s.substr(start, i - start));
+    }
+    return words;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Hexadecimal, with or without 0x, that fits in `bits` bits.
+std::optional<uint64_t> parseHex(std::string_view s, int bits) {
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.remove_prefix(2);
+    if (s.empty()) return std::nullopt;
+    const uint64_t limit = bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+    uint64_t value = 0;
+    for (char c : s) {
+        int d = hexDigit(c);
+        if (d < 0 || value > (limit >> 4)) return std::nullopt;
+        value = value << 4 | uint64_t(d);
+        if (value > limit) return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<uint64_t> parseDecimal(std::string_view s, uint64_t max) {
+    if (s.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + uint64_t(c - '0');
+        if (value > max) return std::nullopt;
+    }
+    return value;
+}
+
+// A clock in MHz: decimal digits with an optional fraction, above zero.
+std::optional<double> parseMhz(std::string_view s) {
+    size_t dot = s.find('.');
+    std::string_view whole = s.substr(0, dot);
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : s.substr(dot + 1);
+    if (!parseDecimal(whole, 1000000) || (dot != std::string_view::npos && !parseDecimal(fraction, ~0ull)))
+        return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+// "A-B-C-D" or four words: the four registers of a CPUID answer.
+std::optional<CpuidResult> parseRegisters(const std::vector<std::string_view>& words) {
+    if (words.size() != 4) return std::nullopt;
+    uint32_t r[4];
+    for (size_t i = 0; i < 4; ++i) {
+        auto v = parseHex(words[i], 32);
+        if (!v) return std::nullopt;
+        r[i] = uint32_t(*v);
+    }
+    return CpuidResult{r[0], r[1], r[2], r[3]};
+}
+
+// Failure carrying the message; thrown inside this file only.
+struct ReadError {
+    std::string message;
+};
+
+[[noreturn]] void fail(std::string_view name, int line, const std::string& what) {
+    throw ReadError{std::string(name) + ":" + std::to_string(line) + ": " + what};
+}
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// ---------------------------------------------------------------------------
+// Native format
+
+class NativeReader {
+public:
+    NativeReader(std::string_view name, Machine& machine) : name_(name), m_(machine) {}
+
+    void statement(int line, const std::vector<std::string_view>& w) {
+        line_ = line;
+        for (const auto& s : kStatements)
+            if (w[0] == s.word) return (this->*s.read)(w);
+        if (w[0] == "quarnex-machine") bad("'quarnex-machine' is only the first statement");
+        bad("unknown statement " + quoted(w[0]));
+    }
+
+private:
+    [[noreturn]] void bad(const std::string& what) { fail(name_, line_, what); }
+
+    void arity(const std::vector<std::string_view>& w, size_t low, size_t high, const char* form) {
+        if (w.size() < low || w.size() > high) bad(std::string("expected '") + form + "'");
+    }
+    uint64_t hex(std::string_view s, int bits) {
+        auto v = parseHex(s, bits);
+        if (!v) bad("bad number " + quoted(s) + " (hexadecimal, " + std::to_string(bits) + " bits)");
+        return *v;
+    }
+    uint64_t dec(std::string_view s, uint64_t max) {
+        auto v = parseDecimal(s, max);
+        if (!v) bad("bad number " + quoted(s) + " (decimal, at most " + std::to_string(max) + ")");
+        return *v;
+    }
+
+    void cpu(const std::vector<std::string_view>& w) {
+        arity(w, 2, 2, "cpu N");
+        auto n = parseDecimal(w[1], ~0u);
+        if (!n) bad("bad number " + quoted(w[1]) + " (decimal)");
+        if (*n >= uint64_t(kMaxLogicalProcessors))
+            bad("cpu number " + std::string(w[1]) + " over " + std::to_string(kMaxLogicalProcessors - 1));
+        if (m_.cpus.size() <= *n) m_.cpus.resize(size_t(*n) + 1);
+        current_ = int(*n);
+    }
+    void cpuid(const std::vector<std::string_view>& w) {
+        arity(w, 6, 6, "cpuid LEAF[.SUBLEAF] EAX EBX ECX EDX");
+        const size_t dot = w[1].find('.');
+        uint32_t leaf = uint32_t(hex(w[1].substr(0, dot), 32));
+        uint32_t sub = dot == std::string_view::npos ? 0 : uint32_t(hex(w[1].substr(dot + 1), 32));
+        CpuidResult r{uint32_t(hex(w[2], 32)), uint32_t(hex(w[3], 32)), uint32_t(hex(w[4], 32)),
+                      uint32_t(hex(w[5], 32))};
+        (current_ < 0 ? m_.commonCpuid : m_.cpus[size_t(current_)].cpuid)[cpuidKey(leaf, sub)] = r;
+    }
+    void msr(const std::vector<std::string_view>& w) {
+        arity(w, 3, 3, "msr INDEX VALUE");
+        uint32_t index = uint32_t(hex(w[1], 32));
+        uint64_t value = hex(w[2], 64);
+        (current_ < 0 ? m_.commonMsr : m_.cpus[size_t(current_)].msr)[index] = value;
+    }
+    void clock(const std::vector<std::string_view>& w) {
+        arity(w, 3, 3, "clock core|apic MHZ");
+        double* target = w[1] == "core" ? &m_.coreMhz : w[1] == "apic" ? &m_.apicMhz : nullptr;
+        if (!target) bad("unknown clock " + quoted(w[1]) + " (core or apic)");
+        auto mhz = parseMhz(w[2]);
+        if (!mhz) bad("bad clock " + quoted(w[2]) + " (decimal MHz above 0)");
+        *target = *mhz;
+    }
+    void pmtimer(const std::vector<std::string_view>& w) {
+        arity(w, 2, 2, "pmtimer 24|32|stuck");
+        if (w[1] == "24") m_.pmTimer = PmTimerKind::bits24;
+        else if (w[1] == "32") m_.pmTimer = PmTimerKind::bits32;
+        else if (w[1] == "stuck") m_.pmTimer = PmTimerKind::stuck;
+        else bad("bad timer " + quoted(w[1]) + " (24, 32 or stuck)");
+    }
+    void acpi(const std::vector<std::string_view>& w) {
+        if (w.size() != 2 && !(w.size() == 4 && w[2] == "at")) bad("expected 'acpi PORT [at ADDRESS]'");
+        m_.acpiPm1aPort = uint16_t(hex(w[1], 16));
+        if (w.size() == 4) {
+            uint64_t address = hex(w[3], 32);
+            if (address < 0xF0000 || address > 0xFFFEC)
+                bad("root pointer address " + quoted(w[3]) + " outside F0000..FFFEC");
+            m_.rsdpAddress = uint32_t(address);
+        }
+    }
+    void mem(const std::vector<std::string_view>& w) {
+        if (w.size() < 3) bad("expected 'mem ADDRESS BYTE ...'");
+        MemoryBlock block;
+        block.address = uint32_t(hex(w[1], 32));
+        for (size_t i = 2; i < w.size(); ++i) {
+            if (w[i].size() != 2) bad("bad byte " + quoted(w[i]) + " (two hexadecimal digits)");
+            block.bytes.push_back(uint8_t(hex(w[i], 8)));
+        }
+        if (uint64_t(block.address) + block.bytes.size() > (uint64_t(1) << 32)) bad("bytes run past 4 GB");
+        m_.memory.push_back(std::move(block));
+    }
+    void tolm(const std::vector<std::string_view>& w) {
+        if (w.size() != 2 || w[1] != "absent") bad("expected 'tolm absent'");
+        m_.tolmAbsent = true;
+    }
+    void pci(const std::vector<std::string_view>& w) {
+        arity(w, 4, 4, "pci BUS:DEVICE.FUNCTION REGISTER DWORD");
+        std::string_view where = w[1];
+        size_t colon = where.find(':');
+        size_t dot = where.find('.', colon == std::string_view::npos ? 0 : colon);
+        if (colon == std::string_view::npos || dot == std::string_view::npos)
+            bad("bad PCI address " + quoted(where) + " (BUS:DEVICE.FUNCTION)");
+        uint32_t bus = uint32_t(dec(where.substr(0, colon), 255));
+        uint32_t device = uint32_t(dec(where.substr(colon + 1, dot - colon - 1), 31));
+        uint32_t function = uint32_t(dec(where.substr(dot + 1), 7));
+        uint32_t reg = uint32_t(hex(w[2], 8));
+        if (reg % 4) bad("PCI register " + quoted(w[2]) + " not a multiple of 4");
+        m_.pci[bus << 16 | device << 11 | function << 8 | reg] = uint32_t(hex(w[3], 32));
+    }
+    void processors(const std::vector<std::string_view>& w) {
+        arity(w, 2, 2, "processors N");
+        m_.processors = uint32_t(dec(w[1], 0xFFFFFFFF));
+    }
+    void system(const std::vector<std::string_view>& w) {
+        arity(w, 4, 4, "system ARCHITECTURE TYPE LEVEL");
+        m_.systemArchitecture = uint16_t(dec(w[1], 0xFFFF));
+        m_.systemType = uint32_t(dec(w[2], 0xFFFFFFFF));
+        m_.systemLevel = uint16_t(dec(w[3], 0xFFFF));
+    }
+    void os(const std::vector<std::string_view>& w) {
+        if (w.size() != 4 && !(w.size() == 5 && w[4] == "wow64"))
+            bad("expected 'os MAJOR.MINOR BUILD PLATFORM [wow64]'");
+        size_t dot = w[1].find('.');
+        if (dot == std::string_view::npos) bad("bad version " + quoted(w[1]) + " (MAJOR.MINOR)");
+        OsVersionRecord record;
+        record.major = uint32_t(dec(w[1].substr(0, dot), 0xFFFFFFFF));
+        record.minor = uint32_t(dec(w[1].substr(dot + 1), 0xFFFFFFFF));
+        record.build = uint32_t(dec(w[2], 0xFFFFFFFF));
+        record.platform = uint32_t(dec(w[3], 0xFFFFFFFF));
+        m_.os = record;
+        m_.wow64 = w.size() == 5;
+    }
+
+    using Words = const std::vector<std::string_view>&;
+    struct Statement {
+        std::string_view word;
+        void (NativeReader::*read)(Words);
+    };
+    static constexpr Statement kStatements[] = {
+        {"cpu", &NativeReader::cpu},         {"cpuid", &NativeReader::cpuid},
+        {"msr", &NativeReader::msr},         {"clock", &NativeReader::clock},
+        {"pmtimer", &NativeReader::pmtimer}, {"acpi", &NativeReader::acpi},
+        {"mem", &NativeReader::mem},         {"tolm", &NativeReader::tolm},
+        {"pci", &NativeReader::pci},         {"processors", &NativeReader::processors},
+        {"system", &NativeReader::system},   {"os", &NativeReader::os},
+    };
+
+    std::string_view name_;
+    Machine& m_;
+    int line_ = 0;
+    int current_ = -1;  // -1: before the first `cpu` line
+};
+
+// The words of a native statement: comment removed, split on blanks.
+std::vector<std::string_view> nativeWords(std::string_view line) {
+    return splitWords(line.substr(0, line.find('#')));
+}
+
+void readNative(std::string_view name, const std::vector<std::string_view>& lines, Machine& m) {
+    m.spelling = "native";
+    NativeReader reader(name, m);
+    bool header = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto w = nativeWords(lines[i]);
+        if (w.empty()) continue;
+        if (!header) {
+            if (w.size() != 2 || w[1] != "1") fail(name, int(i + 1), "unsupported format, expected 'quarnex-machine 1'");
+            header = true;
+            continue;
+        }
+        reader.statement(int(i + 1), w);
+    }
+    if (m.cpus.empty()) m.cpus.resize(1);
+}
+
+// ---------------------------------------------------------------------------
+// Public dumps (CPUID only)
+
+// Collects CPUID records into logical processors: a section header or a
+// repeated leaf 0 starts the next processor; a leaf repeated in a row lists
+// sub-leaves 0, 1, 2 ... unless the record names its sub-leaf.
+class DumpCollector {
+public:
+    explicit DumpCollector(Machine& m) : m_(m) { m_.tolmAbsent = true; }
+
+    void sectionHeader() { boundary_ = true; }
+
+    // False once the dump has more processors than a machine holds.
+    bool add(uint32_t leaf, std::optional<uint32_t> subleaf, const CpuidResult& r, bool overwrite = true) {
+        if (full_) return false;
+        bool repeatedLeaf0 = leaf == 0 && !m_.cpus.empty() && hasLeaf0(m_.cpus.back());
+        if (m_.cpus.empty() || ((boundary_ || repeatedLeaf0) && !m_.cpus.back().cpuid.empty())) {
+            if (m_.cpus.size() == size_t(kMaxLogicalProcessors)) {
+                full_ = true;
+                return false;
+            }
+            m_.cpus.emplace_back();
+            lastLeaf_.reset();
+        }
+        boundary_ = false;
+        uint32_t sub = subleaf ? *subleaf : lastLeaf_ == leaf ? lastSubleaf_ + 1 : 0;
+        lastLeaf_ = leaf;
+        lastSubleaf_ = sub;
+        auto& answers = m_.cpus.back().cpuid;
+        if (overwrite) answers[cpuidKey(leaf, sub)] = r;
+        else answers.emplace(cpuidKey(leaf, sub), r);
+        return true;
+    }
+
+private:
+    static bool hasLeaf0(const LogicalProcessor& p) {
+        auto it = p.cpuid.lower_bound(cpuidKey(0, 0));
+        return it != p.cpuid.end() && (it->first >> 32) == 0;
+    }
+
+    Machine& m_;
+    bool boundary_ = false;
+    bool full_ = false;
+    std::optional<uint32_t> lastLeaf_;
+    uint32_t lastSubleaf_ = 0;
+};
+
+// A line of dashes only: libcpuid test files put expected values after it.
+bool isDashLine(std::string_view line) {
+    line = trim(line);
+    return line.size() >= 3 && line.find_first_not_of('-') == std::string_view::npos;
+}
+
+// "CPU #3", "CPU#003" or "Logical CPU #3": a section per logical processor.
+bool isProcessorHeader(std::string_view line) {
+    for (size_t at = line.find("CPU"); at != std::string_view::npos; at = line.find("CPU", at + 1)) {
+        size_t i = at + 3;
+        if (i < line.size() && line[i] == ' ') ++i;
+        if (i + 1 < line.size() && line[i] == '#' && line[i + 1] >= '0' && line[i + 1] <= '9') return true;
+    }
+    return false;
+}
+
+// One kind of public dump: how to tell a record line and how to read one.
+struct DumpSpelling {
+    const char* name;
+    // True when `line` is a record of this spelling (detection).
+    bool (*isRecord)(std::string_view line);
+    // Reads a record or header; throws on a record it cannot read. Returns
+    // false when the collector is full.
+    bool (*readLine)(std::string_view name, int number, std::string_view line, DumpCollector& out);
+};
+
+// --- Windows system-information dumps: "CPUID 00000004: A-B-C-D [SL 01]"
+
+bool aidaLeaf(std::string_view line, uint32_t& leaf, std::string_view& rest) {
+    line = trim(line);
+    if (line.substr(0, 6) != "CPUID ") return false;
+    std::string_view field = line.substr(6, 8);
+    if (field.size() != 8) return false;
+    for (char c : field)
+        if (hexDigit(c) < 0) return false;
+    rest = line.substr(14);
+    if (!rest.empty() && rest.front() == ':') rest.remove_prefix(1);
+    else if (rest.empty() || !isBlank(rest.front())) return false;
+    leaf = uint32_t(*parseHex(field, 32));
+    return true;
+}
+
+bool aidaIsRecord(std::string_view line) {
+    uint32_t leaf;
+    std::string_view rest;
+    return aidaLeaf(line, leaf, rest);
+}
+
+bool aidaRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    uint32_t leaf;
+    std::string_view rest;
+    if (!aidaLeaf(line, leaf, rest)) {
+        if (isProcessorHeader(line)) out.sectionHeader();
+        return true;
+    }
+    auto words = splitWords(rest);
+    std::vector<std::string_view> registers;
+    if (!words.empty()) {
+        std::string_view r = words[0];
+        for (size_t dash; (dash = r.find('-')) != std::string_view::npos; r.remove_prefix(dash + 1))
+            registers.push_back(r.substr(0, dash));
+        registers.push_back(r);
+    }
+    auto result = parseRegisters(registers);
+    if (!result) fail(name, number, "bad CPUID registers, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'");
+    std::optional<uint32_t> subleaf;
+    if (size_t tag = rest.find("[SL "); tag != std::string_view::npos) {
+        size_t close = rest.find(']', tag);
+        auto v = close == std::string_view::npos ? std::nullopt : parseHex(rest.substr(tag + 4, close - tag - 4), 32);
+        if (!v) fail(name, number, "bad sub-leaf tag, expected '[SL NN]'");
+        subleaf = uint32_t(*v);
+    }
+    return out.add(leaf, subleaf, *result);
+}
+
+// --- libcpuid raw dumps: "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"
+
+bool libcpuidSplit(std::string_view line, std::string_view& array, std::string_view& index,
+                   std::string_view& values) {
+    line = trim(line);
+    size_t open = line.find('[');
+    size_t close = line.find("]=");
+    if (open == std::string_view::npos || open == 0 || close == std::string_view::npos || close < open) return false;
+    array = line.substr(0, open);
+    for (char c : array)
+        if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    index = line.substr(open + 1, close - open - 1);
+    values = line.substr(close + 2);
+    return true;
+}
+
+bool libcpuidIsRecord(std::string_view line) {
+    std::string_view array, index, values;
+    return libcpuidSplit(line, array, index, values);
+}
+
+// The leaf an array stands for, and whether its index is a sub-leaf:
+// basic_cpuid[i] is leaf i, ext_cpuid[i] leaf 0x80000000 + i, and
+// VENDOR_fnN[i] / VENDOR_fnXh[i] sub-leaf i of leaf N (decimal) or X (hex).
+bool libcpuidArray(std::string_view array, uint32_t& base, bool& indexIsSubleaf) {
+    if (array == "basic_cpuid" || array == "ext_cpuid") {
+        base = array == "basic_cpuid" ? 0 : 0x80000000u;
+        indexIsSubleaf = false;
+        return true;
+    }
+    size_t fn = array.find("_fn");
+    if (fn == std::string_view::npos || (array.substr(0, fn) != "intel" && array.substr(0, fn) != "amd"))
+        return false;
+    std::string_view leaf = array.substr(fn + 3);
+    std::optional<uint64_t> v;
+    if (!leaf.empty() && leaf.back() == 'h') v = parseHex(leaf.substr(0, leaf.size() - 1), 32);
+    else v = parseDecimal(leaf, 0xFFFFFFFF);
+    if (!v) return false;
+    base = uint32_t(*v);
+    indexIsSubleaf = true;
+    return true;
+}
+
+bool libcpuidRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    std::string_view array, index, values;
+    if (!libcpuidSplit(line, array, index, values)) {
+        if (isProcessorHeader(line)) out.sectionHeader();
+        return true;
+    }
+    uint32_t base;
+    bool indexIsSubleaf;
+    if (!libcpuidArray(array, base, indexIsSubleaf)) fail(name, number, "unknown libcpuid array " + quoted(array));
+    auto i = parseDecimal(index, 0xFFFF);
+    if (!i) fail(name, number, "bad index " + quoted(index) + " (decimal)");
+    auto result = parseRegisters(splitWords(values));
+    if (!result) fail(name, number, "bad registers, expected four hexadecimal words");
+    // The sub-leaf arrays are the precise answers; the plain basic_cpuid[4]
+    // entry does not replace them.
+    if (indexIsSubleaf) return out.add(base, uint32_t(*i), *result);
+    return out.add(base + uint32_t(*i), 0, *result, false);
+}
+
+// --- Linux cpuid -r: "   0x00000001 0x00: eax=0x000106a4 ebx=... ecx=... edx=..."
+
+bool cpuidRIsRecord(std::string_view line) {
+    auto w = splitWords(line);
+    return w.size() >= 2 && w[0].substr(0, 2) == "0x" && parseHex(w[0], 32) && w[1].size() > 3 &&
+           w[1].back() == ':' && w[1].substr(0, 2) == "0x";
+}
+
+bool cpuidRRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    if (!cpuidRIsRecord(line)) {
+        std::string_view t = trim(line);
+        if (t.substr(0, 3) == "CPU" && !t.empty() && t.back() == ':') out.sectionHeader();
+        return true;
+    }
+    auto w = splitWords(line);
+    uint32_t leaf = uint32_t(*parseHex(w[0], 32));
+    auto sub = parseHex(w[1].substr(0, w[1].size() - 1), 32);
+    if (!sub) fail(name, number, "bad sub-leaf " + quoted(w[1]));
+    static constexpr const char* kNames[4] = {"eax=", "ebx=", "ecx=", "edx="};
+    std::vector<std::string_view> registers;
+    for (size_t i = 2; i < w.size() && i < 6; ++i)
+        if (w[i].substr(0, 4) == kNames[i - 2]) registers.push_back(w[i].substr(4));
+    auto result = w.size() == 6 ? parseRegisters(registers) : std::nullopt;
+    if (!result) fail(name, number, "bad registers, expected 'eax=0x... ebx=0x... ecx=0x... edx=0x...'");
+    return out.add(leaf, uint32_t(*sub), *result);
+}
+
+constexpr DumpSpelling kDumpSpellings[] = {
+    {"aida", aidaIsRecord, aidaRead},
+    {"libcpuid", libcpuidIsRecord, libcpuidRead},
+    {"cpuid-r", cpuidRIsRecord, cpuidRRead},
+};
+
+void readDump(std::string_view name, const DumpSpelling& spelling, const std::vector<std::string_view>& lines,
+              Machine& m) {
+    m.spelling = spelling.name;
+    DumpCollector collector(m);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (isDashLine(lines[i])) break;
+        if (!spelling.readLine(name, int(i + 1), lines[i], collector)) break;
+    }
+}
+
+bool isNative(const std::vector<std::string_view>& lines) {
+    for (auto line : lines) {
+        auto w = nativeWords(line);
+        if (!w.empty()) return w[0] == "quarnex-machine";
+    }
+    return false;
+}
+
+const DumpSpelling* detectDump(const std::vector<std::string_view>& lines) {
+    for (auto line : lines) {
+        if (isDashLine(line)) break;
+        for (const auto& spelling : kDumpSpellings)
+            if (spelling.isRecord(line)) return &spelling;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool readMachineText(std::string_view name, std::string_view text, Machine& out, std::string& error) {
+    Machine machine;
+    try {
+        auto lines = splitLines(text);
+        if (isNative(lines)) {
+            readNative(name, lines, machine);
+        } else if (const DumpSpelling* spelling = detectDump(lines)) {
+            readDump(name, *spelling, lines, machine);
+        } else {
+            throw ReadError{std::string(name) +
+                            ": not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"};
+        }
+    } catch (const ReadError& e) {
+        error = e.message;
+        return false;
+    }
+    out = std::move(machine);
+    return true;
+}
+
+bool readMachineFile(const std::string& path, Machine& out, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot open the file";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    return readMachineText(path, text.str(), out, error);
+}
+
+namespace {
+
+// Upper-case hexadecimal, at least `digits` digits.
+void appendHex(std::string& out, uint64_t value, int digits) {
+    char buffer[16];
+    int n = 0;
+    do {
+        buffer[n++] = "0123456789ABCDEF"[value & 0xF];
+        value >>= 4;
+    } while (value != 0 || n < digits);
+    while (n > 0) out += buffer[--n];
+}
+
+void writeCpuid(std::string& out, const std::map<uint64_t, CpuidResult>& answers) {
+    for (const auto& [key, r] : answers) {
+        uint32_t leaf = uint32_t(key >> 32);
+        uint32_t sub = uint32_t(key);
+        out += "cpuid ";
+        appendHex(out, leaf, 1);
+        // A leaf with sub-leaves spells out sub-leaf 0 as well.
+        if (sub != 0 || answers.count(cpuidKey(leaf, 1)) != 0) {
+            out += '.';
+            appendHex(out, sub, 1);
+        }
+        for (uint32_t value : {r.eax, r.ebx, r.ecx, r.edx}) {
+            out += ' ';
+            appendHex(out, value, 8);
+        }
+        out += '\n';
+    }
+}
+
+void writeMsr(std::string& out, const std::map<uint32_t, uint64_t>& registers) {
+    for (const auto& [index, value] : registers) {
+        out += "msr ";
+        appendHex(out, index, 1);
+        out += ' ';
+        appendHex(out, value, 16);
+        out += '\n';
+    }
+}
+
+}  // namespace
+
+std::string writeNativeMachine(const Machine& machine, std::string_view comment) {
+    std::string out;
+    std::string_view rest = comment;
+    do {
+        size_t end = rest.find('\n');
+        out += "# ";
+        out += rest.substr(0, end);
+        out += '\n';
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    } while (!rest.empty());
+    out += "quarnex-machine 1\n";
+    writeCpuid(out, machine.commonCpuid);
+    writeMsr(out, machine.commonMsr);
+    for (size_t i = 0; i < machine.cpus.size(); ++i) {
+        out += "cpu " + std::to_string(i) + "\n";
+        writeCpuid(out, machine.cpus[i].cpuid);
+        writeMsr(out, machine.cpus[i].msr);
+    }
+    return out;
+}
+
+}  // namespace quarnex::sim

@@ -1,0 +1,309 @@
+#include "sim/machine_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace quarnex::sim {
+namespace {
+
+std::string dump(const std::string& file) { return std::string(QUARNEX_DUMPS_DIR) + "/" + file; }
+
+std::string vendorOf(const Machine& m, int cpu) {
+    CpuidResult r = m.cpuidOf(cpu, 0, 0);
+    char text[13] = {};
+    std::memcpy(text, &r.ebx, 4);
+    std::memcpy(text + 4, &r.edx, 4);
+    std::memcpy(text + 8, &r.ecx, 4);
+    return text;
+}
+
+Machine readOk(const std::string& text) {
+    Machine m;
+    std::string error;
+    EXPECT_TRUE(readMachineText("t.machine", text, m, error)) << error;
+    return m;
+}
+
+std::string readError(const std::string& text) {
+    Machine m;
+    std::string error;
+    EXPECT_FALSE(readMachineText("t.machine", text, m, error)) << text;
+    return error;
+}
+
+// Every dump in the repository: spelling, vendor, signature, processors, and
+// leaf 1 EBX of the last processor (its APIC id shows the sections were
+// told apart).
+struct DumpCase {
+    const char* file;
+    const char* spelling;
+    const char* vendor;
+    uint32_t signature;
+    size_t cpus;
+    uint32_t lastLeaf1Ebx;
+};
+
+const DumpCase kDumps[] = {
+    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "aida", "AuthenticAMD", 0x00000580, 1, 0x00000000},
+    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "aida", "AuthenticAMD", 0x000006A0, 1, 0x00000000},
+    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "aida", "AuthenticAMD", 0x00020FF0, 1, 0x00000800},
+    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "aida", "AuthenticAMD", 0x00040F33, 2, 0x01020800},
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "aida", "AuthenticAMD", 0x00100F42, 4, 0x03040800},
+    {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", "aida", "AuthenticAMD", 0x00300F10, 4, 0x03040800},
+    {"AuthenticAMD0500F10_K14_Bobcat_CPUID.txt", "aida", "AuthenticAMD", 0x00500F10, 2, 0x01020800},
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "aida", "AuthenticAMD", 0x00600F12, 8, 0x07080800},
+    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "aida", "AuthenticAMD", 0x00600F20, 8, 0x07080800},
+    {"CentaurHauls00006A9_C5J_Esther_CPUID.txt", "aida", "CentaurHauls", 0x000006A9, 1, 0x00010800},
+    {"GenuineIntel0000543_P55C_CPUID.txt", "aida", "GenuineIntel", 0x00000543, 2, 0x00000000},
+    {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "aida", "GenuineIntel", 0x00000686, 1, 0x00000001},
+    {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "aida", "GenuineIntel", 0x000006D8, 1, 0x00000816},
+    {"GenuineIntel00006F6_Conroe_CPUID.txt", "aida", "GenuineIntel", 0x000006F6, 2, 0x01020800},
+    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "aida", "GenuineIntel", 0x000006F7, 4, 0x01040800},
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "aida", "GenuineIntel", 0x00000F29, 2, 0x01020809},
+    {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", "aida", "GenuineIntel", 0x00000F34, 2, 0x01020800},
+    {"GenuineIntel0010676_Penryn_CPUID.txt", "aida", "GenuineIntel", 0x00010676, 2, 0x01020800},
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "aida", "GenuineIntel", 0x000106E5, 8, 0x07100800},
+    {"GenuineIntel0020652_Clarkdale_CPUID.txt", "aida", "GenuineIntel", 0x00020652, 4, 0x05100800},
+    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000206A7, 4, 0x06100800},
+    {"GenuineIntel0030679_Silvermont_CPUID.txt", "aida", "GenuineIntel", 0x00030679, 2, 0x04100800},
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000306A9, 8, 0x07100800},
+    {"GenuineIntel00306C3_Haswell2_CPUID.txt", "aida", "GenuineIntel", 0x000306C3, 8, 0x07100800},
+    {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test", "libcpuid", "AuthenticAMD", 0x00660F01, 4,
+     0x03040800},
+    {"libcpuid/intel-core-i7-cpu-920.test", "libcpuid", "GenuineIntel", 0x000106A4, 1, 0x03100800},
+    {"libcpuid/intel-core-ultra-9-288v.test", "aida", "GenuineIntel", 0x000B06D1, 8, 0x46800800},
+    {"libcpuid/via-nano-processor-l2200.test", "aida", "CentaurHauls", 0x000006F2, 1, 0x00010800},
+};
+
+TEST(MachineReader, readsEveryDumpAndRoundTripsIt) {
+    for (const auto& c : kDumps) {
+        SCOPED_TRACE(c.file);
+        Machine m;
+        std::string error;
+        ASSERT_TRUE(readMachineFile(dump(c.file), m, error)) << error;
+        EXPECT_EQ(m.spelling, c.spelling);
+        EXPECT_EQ(vendorOf(m, 0), c.vendor);
+        EXPECT_EQ(m.cpuidOf(0, 1, 0).eax, c.signature);
+        ASSERT_EQ(m.cpus.size(), c.cpus);
+        EXPECT_EQ(m.cpuidOf(int(c.cpus) - 1, 1, 0).ebx, c.lastLeaf1Ebx);
+        EXPECT_TRUE(m.tolmAbsent);
+        EXPECT_FALSE(m.os.has_value());
+        EXPECT_EQ(m.processorCount(), c.cpus);
+
+        // Written as a native file, the dump answers the same.
+        Machine back;
+        ASSERT_TRUE(readMachineText("back", writeNativeMachine(m, "from " + std::string(c.file)), back, error))
+            << error;
+        EXPECT_EQ(back.spelling, "native");
+        ASSERT_EQ(back.cpus.size(), m.cpus.size());
+        for (size_t cpu = 0; cpu < m.cpus.size(); ++cpu) {
+            for (const auto& [key, r] : m.cpus[cpu].cpuid) {
+                CpuidResult b = back.cpuidOf(int(cpu), uint32_t(key >> 32), uint32_t(key));
+                EXPECT_TRUE(b.eax == r.eax && b.ebx == r.ebx && b.ecx == r.ecx && b.edx == r.edx)
+                    << "cpu " << cpu << " key " << std::hex << key;
+            }
+        }
+    }
+}
+
+// Sub-leaves: tagged, untagged repeats, and the libcpuid sub-leaf arrays.
+struct SubleafCase {
+    const char* file;
+    int cpu;
+    uint32_t leaf;
+    uint32_t subleaf;
+    uint32_t eax;
+};
+
+const SubleafCase kSubleaves[] = {
+    {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", 1, 4, 1, 0x00004143},  // repeated in a row
+    {"GenuineIntel00306C3_Haswell2_CPUID.txt", 7, 4, 3, 0x1C03C163},     // [SL 03]
+    {"GenuineIntel00306C3_Haswell2_CPUID.txt", 3, 0xB, 1, 0x00000004},
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", 0, 0xD, 0x3E, 0x00000080},  // tag skips sub-leaves
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", 0, 0xD, 3, 0},
+    {"libcpuid/intel-core-i7-cpu-920.test", 0, 4, 3, 0x1C03C163},           // intel_fn4[3]
+    {"libcpuid/intel-core-i7-cpu-920.test", 0, 0xB, 1, 0x00000004},         // intel_fn11[1]
+    {"libcpuid/intel-core-i7-cpu-920.test", 0, 0x80000000, 0, 0x80000008},  // ext_cpuid[0]
+    {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test", 3, 0x8000001D, 2, 0x00004143},
+};
+
+TEST(MachineReader, subleaves) {
+    for (const auto& c : kSubleaves) {
+        SCOPED_TRACE(c.file);
+        Machine m;
+        std::string error;
+        ASSERT_TRUE(readMachineFile(dump(c.file), m, error)) << error;
+        EXPECT_EQ(m.cpuidOf(c.cpu, c.leaf, c.subleaf).eax, c.eax) << std::hex << c.leaf << "." << c.subleaf;
+    }
+}
+
+TEST(MachineReader, linuxCpuidTool) {
+    Machine m = readOk(
+        "CPU 0:\n"
+        "   0x00000000 0x00: eax=0x0000000b ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69\n"
+        "   0x00000004 0x01: eax=0x1c004122 ebx=0x00c0003f ecx=0x0000007f edx=0x00000000\n"
+        "CPU 1:\n"
+        "   0x00000000 0x00: eax=0x0000000b ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69\n"
+        "   0x00000001 0x00: eax=0x000106a4 ebx=0x01100800 ecx=0x0098e3bd edx=0xbfebfbff\n");
+    EXPECT_EQ(m.spelling, "cpuid-r");
+    ASSERT_EQ(m.cpus.size(), 2u);
+    EXPECT_EQ(vendorOf(m, 1), "GenuineIntel");
+    EXPECT_EQ(m.cpuidOf(0, 4, 1).eax, 0x1c004122u);
+    EXPECT_EQ(m.cpuidOf(1, 1, 0).ebx, 0x01100800u);
+    EXPECT_EQ(m.cpuidOf(0, 1, 0).ebx, 0u);
+}
+
+TEST(MachineReader, headerlessDumpSplitsAtLeafZeroAndKeepsSixtyFour) {
+    std::string text;
+    for (int cpu = 0; cpu < 70; ++cpu) {
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n"
+                      "CPUID 00000001: 000006F6-%02X020800-0000E3BD-BFEBFBFF\n",
+                      cpu);
+        text += line;
+    }
+    Machine m = readOk(text);
+    ASSERT_EQ(m.cpus.size(), size_t(kMaxLogicalProcessors));
+    EXPECT_EQ(m.cpuidOf(63, 1, 0).ebx, 0x3F020800u);
+}
+
+const char* const kExample =
+    "quarnex-machine 1\n"
+    "# Core i7 920, four cores with Hyper-Threading, LGA1366\n"
+    "cpuid 0 0000000B 756E6547 6C65746E 49656E69\n"
+    "cpuid 1 000106A4 00100800 0098E3BD BFEBFBFF\n"
+    "cpuid 4.0 1C004121 01C0003F 0000003F 00000000\n"
+    "cpuid 4.A 1C004122 00C0003F 0000007F 00000000\n"
+    "msr 35 0000000000040008\n"
+    "msr 0xCE 0x0000000000000000   # platform info\n"
+    "clock core 2666.67\n"
+    "clock\tapic\t133.33\n"
+    "acpi 400\n"
+    "cpu 0\n"
+    "cpu 1\n"
+    "cpuid 1 000106A4 02100800 0098E3BD BFEBFBFF\n"
+    "msr 35 0000000000040004\n";
+
+TEST(MachineReader, nativeSharedAndOwnStatements) {
+    Machine m = readOk(kExample);
+    EXPECT_EQ(m.spelling, "native");
+    ASSERT_EQ(m.cpus.size(), 2u);
+    EXPECT_EQ(m.cpuidOf(0, 1, 0).ebx, 0x00100800u);
+    EXPECT_EQ(m.cpuidOf(1, 1, 0).ebx, 0x02100800u);
+    EXPECT_EQ(m.cpuidOf(1, 4, 0xA).eax, 0x1C004122u);
+    EXPECT_EQ(m.cpuidOf(1, 4, 1).eax, 0u);  // unlisted: zeros
+    uint64_t value = 0;
+    EXPECT_TRUE(m.msrOf(0, 0x35, value));
+    EXPECT_EQ(value, 0x40008u);
+    EXPECT_TRUE(m.msrOf(1, 0x35, value));
+    EXPECT_EQ(value, 0x40004u);
+    EXPECT_TRUE(m.msrOf(1, 0xCE, value));
+    EXPECT_FALSE(m.msrOf(0, 0x198, value));
+    EXPECT_DOUBLE_EQ(m.coreMhz, 2666.67);
+    EXPECT_DOUBLE_EQ(m.apicMhz, 133.33);
+    EXPECT_EQ(m.acpiPm1aPort, uint16_t(0x400));
+    EXPECT_EQ(m.rsdpAddress, 0xF6A40u);
+    EXPECT_FALSE(m.tolmAbsent);
+    EXPECT_FALSE(m.os.has_value());
+    EXPECT_EQ(m.processorCount(), 2u);
+}
+
+TEST(MachineReader, nativeMachineAndSystemStatements) {
+    Machine m = readOk(
+        "# a test machine\n"
+        "\n"
+        "quarnex-machine 1\n"
+        "pmtimer 32\n"
+        "acpi 808 at F0010\n"
+        "mem E0000 52 53 44 20\n"
+        "tolm absent\n"
+        "pci 0:31.3 8 0C050002\n"
+        "processors 4\n"
+        "system 0 586 15\n"
+        "os 5.1 2600 2 wow64\n");
+    EXPECT_EQ(m.cpus.size(), 1u);
+    EXPECT_EQ(m.pmTimer, PmTimerKind::bits32);
+    EXPECT_EQ(m.acpiPm1aPort, uint16_t(0x808));
+    EXPECT_EQ(m.rsdpAddress, 0xF0010u);
+    ASSERT_EQ(m.memory.size(), 1u);
+    EXPECT_EQ(m.memory[0].address, 0xE0000u);
+    EXPECT_EQ(m.memory[0].bytes, (std::vector<uint8_t>{0x52, 0x53, 0x44, 0x20}));
+    EXPECT_TRUE(m.tolmAbsent);
+    EXPECT_EQ(m.pci.at(0u << 16 | 31u << 11 | 3u << 8 | 8u), 0x0C050002u);
+    EXPECT_EQ(m.processorCount(), 4u);
+    EXPECT_EQ(m.systemLevel, 15);
+    ASSERT_TRUE(m.os.has_value());
+    EXPECT_EQ(m.os->major, 5u);
+    EXPECT_EQ(m.os->minor, 1u);
+    EXPECT_EQ(m.os->build, 2600u);
+    EXPECT_EQ(m.os->platform, 2u);
+    EXPECT_TRUE(m.wow64);
+    EXPECT_EQ(readOk("quarnex-machine 1\npmtimer stuck\n").pmTimer, PmTimerKind::stuck);
+}
+
+struct BrokenCase {
+    const char* text;
+    const char* message;
+};
+
+const BrokenCase kBroken[] = {
+    {"quarnex-machine 2\n", "t.machine:1: unsupported format, expected 'quarnex-machine 1'"},
+    {"quarnex-machine 1\nfrobnicate 1\n", "t.machine:2: unknown statement 'frobnicate'"},
+    {"quarnex-machine 1\n\n# x\ncpuid 1 000106A4 00100800 0098E3BD\n",
+     "t.machine:4: expected 'cpuid LEAF[.SUBLEAF] EAX EBX ECX EDX'"},
+    {"quarnex-machine 1\ncpuid 1 000106G4 0 0 0\n", "t.machine:2: bad number '000106G4' (hexadecimal, 32 bits)"},
+    {"quarnex-machine 1\ncpuid 4. 0 0 0 0\n", "t.machine:2: bad number '' (hexadecimal, 32 bits)"},
+    {"quarnex-machine 1\ncpuid 1 100000000 0 0 0\n",
+     "t.machine:2: bad number '100000000' (hexadecimal, 32 bits)"},
+    {"quarnex-machine 1\ncpu 64\n", "t.machine:2: cpu number 64 over 63"},
+    {"quarnex-machine 1\ncpu -1\n", "t.machine:2: bad number '-1' (decimal)"},
+    {"quarnex-machine 1\nclock core 2,5\n", "t.machine:2: bad clock '2,5' (decimal MHz above 0)"},
+    {"quarnex-machine 1\nclock bus 100\n", "t.machine:2: unknown clock 'bus' (core or apic)"},
+    {"quarnex-machine 1\npmtimer 16\n", "t.machine:2: bad timer '16' (24, 32 or stuck)"},
+    {"quarnex-machine 1\nacpi 400 at EFFFF\n", "t.machine:2: root pointer address 'EFFFF' outside F0000..FFFEC"},
+    {"quarnex-machine 1\nacpi 400 at FFFED\n", "t.machine:2: root pointer address 'FFFED' outside F0000..FFFEC"},
+    {"quarnex-machine 1\nacpi 10000\n", "t.machine:2: bad number '10000' (hexadecimal, 16 bits)"},
+    {"quarnex-machine 1\nmem E0000 5\n", "t.machine:2: bad byte '5' (two hexadecimal digits)"},
+    {"quarnex-machine 1\ntolm present\n", "t.machine:2: expected 'tolm absent'"},
+    {"quarnex-machine 1\npci 0:31.3 6 0\n", "t.machine:2: PCI register '6' not a multiple of 4"},
+    {"quarnex-machine 1\npci 0:32.0 0 0\n", "t.machine:2: bad number '32' (decimal, at most 31)"},
+    {"quarnex-machine 1\npci 0-31.0 0 0\n", "t.machine:2: bad PCI address '0-31.0' (BUS:DEVICE.FUNCTION)"},
+    {"quarnex-machine 1\nprocessors four\n", "t.machine:2: bad number 'four' (decimal, at most 4294967295)"},
+    {"quarnex-machine 1\nos 6 7601 2\n", "t.machine:2: bad version '6' (MAJOR.MINOR)"},
+    {"quarnex-machine 1\nos 6.1 7601 2 wow32\n", "t.machine:2: expected 'os MAJOR.MINOR BUILD PLATFORM [wow64]'"},
+    {"CPUID 00000001: 000106A4-00100800-0098E3BD\n",
+     "t.machine:1: bad CPUID registers, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000004: 1C004121-01C0003F-0000003F-00000000 [SL 0Z]\n",
+     "t.machine:1: bad sub-leaf tag, expected '[SL NN]'"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e\n", "t.machine:1: bad registers, expected four hexadecimal words"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\nvia_fn5[0]=0 0 0 0\n",
+     "t.machine:2: unknown libcpuid array 'via_fn5'"},
+    {"   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 ecx=0x0098e3bd\n",
+     "t.machine:1: bad registers, expected 'eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
+    {"Nothing to see here\n\n", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
+    {"", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
+};
+
+TEST(MachineReader, brokenFilesNameTheLine) {
+    for (const auto& c : kBroken) EXPECT_EQ(readError(c.text), c.message);
+}
+
+TEST(MachineReader, missingFile) {
+    Machine m;
+    std::string error;
+    EXPECT_FALSE(readMachineFile(dump("no-such-file.txt"), m, error));
+    EXPECT_EQ(error, dump("no-such-file.txt") + ": cannot open the file");
+}
+
+TEST(MachineReader, readingStopsAtDashLine) {
+    Machine m = readOk("basic_cpuid[0]=00000001 756e6547 6c65746e 49656e69\n"
+                       "--------------------\n"
+                       "basic_cpuid[0]=this is not read\n");
+    EXPECT_EQ(m.cpus.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quarnex::sim
