@@ -65,27 +65,15 @@ int openDevice(const char* device, int flags) {
     return open(path, flags | O_CLOEXEC);
 }
 
-// The whole of `length` bytes at `offset`, or false.
-bool readWhole(int fd, void* out, size_t length, uint64_t offset) {
-    auto* p = static_cast<unsigned char*>(out);
+// Moves all `length` bytes at `offset` with pread or pwrite, or fails.
+template <typename Byte, typename Transfer>
+bool transferWhole(int fd, Byte* p, size_t length, uint64_t offset, Transfer transfer) {
     while (length > 0) {
-        const ssize_t got = pread(fd, p, length, off_t(offset));
-        if (got <= 0) return false;
-        p += got;
-        length -= size_t(got);
-        offset += uint64_t(got);
-    }
-    return true;
-}
-
-bool writeWhole(int fd, const void* in, size_t length, uint64_t offset) {
-    auto* p = static_cast<const unsigned char*>(in);
-    while (length > 0) {
-        const ssize_t put = pwrite(fd, p, length, off_t(offset));
-        if (put <= 0) return false;
-        p += put;
-        length -= size_t(put);
-        offset += uint64_t(put);
+        const ssize_t moved = transfer(fd, p, length, off_t(offset));
+        if (moved <= 0) return false;
+        p += moved;
+        length -= size_t(moved);
+        offset += uint64_t(moved);
     }
     return true;
 }
@@ -93,7 +81,7 @@ bool writeWhole(int fd, const void* in, size_t length, uint64_t offset) {
 bool readDevice(const char* device, void* out, size_t length, uint64_t offset) {
     const int fd = openDevice(device, O_RDONLY);
     if (fd < 0) return false;
-    const bool ok = readWhole(fd, out, length, offset);
+    const bool ok = transferWhole(fd, static_cast<uint8_t*>(out), length, offset, pread);
     close(fd);
     return ok;
 }
@@ -130,7 +118,7 @@ void portOut(uint32_t port, uint32_t value, size_t width) {
     const int fd = openDevice("port", O_WRONLY);
     if (fd < 0) return;
     const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-    writeWhole(fd, bytes, width, port);
+    transferWhole(fd, bytes, width, port, pwrite);
     close(fd);
 }
 
