@@ -99,7 +99,7 @@ TEST(OtherVendors, DumpsAnswerWithTheDefaultSystemReport) {
 }
 
 TEST(OtherVendors, EmulatorMachineIsNamedByItsVendorString) {
-    SimulatedHost host(machineFromFile(std::string(QUARNEX_MACHINES_DIR) + "/connectix_virtual_pc.machine"));
+    SimulatedHost host(machineFromFile(std::string(QUARNEX_MACHINES_DIR) + "/connectix-virtual-pc.txt"));
     host.detect();
     EXPECT_EQ(host.ask(QV_CODE_NAME), "PowerPC");
     EXPECT_EQ(host.ask(QV_PACKAGE), "N/A");
