@@ -53,6 +53,10 @@ const DumpAnswers kDumps[] = {
     // This model has no mobile rule, so the header's "Penryn-3M" on
     // "Socket 479" is not produced.
     {"GenuineIntel0010676_Penryn_CPUID.txt", "Wolfdale", "45 nm", "LGA775", "i19.bmp", "0"},
+    // Full model 26, stepping 4, eight cores as leaf 4 counts them, L3 8192:
+    // the i7 Bloomfield with logo 27 (the unlocked-multiplier step that can
+    // make it 28 needs the hardware-access component, which dumps lack).
+    {"libcpuid/intel-core-i7-cpu-920.test", "Bloomfield", "45 nm", "LGA1366", "i27.bmp", "0"},
     {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "Lynnfield", "45 nm", "LGA1156", "i12.bmp", "0"},
     {"GenuineIntel0020652_Clarkdale_CPUID.txt", "Clarkdale", "32 nm", "LGA1156", "i12.bmp", "0"},
     {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "Sandy Bridge", "32 nm", "LGA1155", "i12.bmp", "0"},
