@@ -96,6 +96,7 @@ TEST(AmdModelNumber, Suffixes) {
         {.in = {.extModel = 1, .brandIndex = 58, .brandLow = 5}, .suffix = " 870"},
         {.in = {.extModel = 1, .brandIndex = 7, .brandLow = 5}, .suffix = ""},
         {.in = {.extModel = 1, .brandIndex = 59, .brandLow = 5}, .suffix = ""},
+        {.in = {.extModel = 1, .brandIndex = 70, .brandLow = 5}, .suffix = ""},
         {.in = {.extModel = 4, .packageBits = 1, .brandIndex = 1, .brandLow = 10, .brandHigh = 6}, .suffix = " 229 HE"},
         {.in = {.extModel = 4, .packageBits = 1, .brandIndex = 4, .brandLow = 7, .brandHigh = 12}, .suffix = " 826 SE"},
         {.in = {.extModel = 4, .packageBits = 1, .brandIndex = 4, .brandLow = 7, .brandHigh = 2}, .suffix = " 826"},
@@ -240,6 +241,7 @@ TEST(AmdK8, Names) {
         {.in = {.extModel = 0, .brandIndex = 36, .brandLow = 27}, .name = "Athlon 64 FX-51 (SledgeHammer)", .modelKey = "AMD Athlon 64 FX", .logo = "a9"},
         {.in = {.extModel = 0, .brandIndex = 0}, .name = "Hammer Engineering Sample", .modelKey = "AMD CPU", .logo = "a7"},
         {.in = {.extModel = 1, .brandIndex = 25}, .name = "Hammer (K8)", .modelKey = "AMD Hammer", .logo = "a7"},
+        {.in = {.extModel = 1, .brandIndex = 70}, .name = "Hammer (K8)", .modelKey = "AMD Hammer", .logo = "a7"},
         // Revision F and later.
         {.in = {.extModel = 4, .packageBits = 3, .brandIndex = 4, .brandLow = 7, .cores = 2, .l2 = 1024},
          .name = "Athlon 64 X2 6400+ (Windsor)", .modelKey = "AMD Athlon 64 X2", .logo = "a14"},

@@ -10,10 +10,11 @@
 namespace quarnex {
 
 // A set of small values (models, brand indexes, package bits), written as a
-// list in the tables. Values of 64 and above are never members, so a
-// hardware-given index outside the tables simply matches no row.
+// list in the tables. A listed value of 64 or more is never a member, so a
+// hardware-given index outside the tables matches only a row for every value.
 struct ValueSet {
     uint64_t bits = 0;
+    bool everything = false;
 
     constexpr ValueSet() = default;
     constexpr ValueSet(std::initializer_list<unsigned> values) {
@@ -24,12 +25,15 @@ struct ValueSet {
         for (unsigned v = first; v <= last && v < 64; ++v) set.bits |= uint64_t(1) << v;
         return set;
     }
+    // Every value: the "any other" row of a table.
     static constexpr ValueSet all() {
         ValueSet set;
-        set.bits = ~uint64_t(0);
+        set.everything = true;
         return set;
     }
-    constexpr bool contains(uint32_t value) const { return value < 64 && ((bits >> value) & 1u) != 0; }
+    constexpr bool contains(uint32_t value) const {
+        return everything || (value < 64 && ((bits >> value) & 1u) != 0);
+    }
 };
 
 // Working values of one identifyAmd run.
