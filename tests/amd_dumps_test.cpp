@@ -1,6 +1,6 @@
 // AMD identification on real CPUID dumps, through the simulated host: code
-// name, technology, package and logo file as a detection run answers them,
-// with the snapshot's package and code-name rules on top.
+// name, technology, package, logo file and stepping name as a detection run
+// answers them, with the snapshot's package and code-name rules on top.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +17,11 @@ namespace {
 
 struct DumpAnswers {
     const char* file;
-    const char* codeName;    // code 2
-    const char* technology;  // code 3
-    const char* package;     // code 4
-    const char* logoFile;    // code 34
+    const char* codeName;      // code 2
+    const char* technology;    // code 3
+    const char* package;       // code 4
+    const char* logoFile;      // code 34
+    const char* steppingName;  // code 13
 };
 
 void expectAnswers(SimulatedHost& host, const DumpAnswers& d) {
@@ -29,24 +30,28 @@ void expectAnswers(SimulatedHost& host, const DumpAnswers& d) {
     EXPECT_EQ(host.ask(QV_TECHNOLOGY), d.technology) << d.file;
     EXPECT_EQ(host.ask(QV_PACKAGE), d.package) << d.file;
     EXPECT_EQ(host.ask(QV_LOGO_FILE), d.logoFile) << d.file;
+    EXPECT_EQ(host.ask(QV_STEPPING_NAME), d.steppingName) << d.file;
 }
 
 // The dumps hold no machine-specific registers, so the K7 rows that test the
 // multiplier see what a first run sees; the Barton here is not MP-capable,
-// so its row does not depend on it.
+// so its row does not depend on it. The A8-7680 among the libcpuid dumps
+// (family 15h model 60h, 2015) is later than every processor the tables name
+// and is left out.
 constexpr DumpAnswers kDumps[] = {
-    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "K6-3D", "0.25 micron", "Socket 7", "a15.bmp"},
-    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "Barton", "0.13 micron", "Socket A", "a5.bmp"},
-    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "Venice", "90 nm", "Socket 939", "a7.bmp"},
-    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "Windsor", "90 nm", "Socket AM2", "a14.bmp"},
+    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "K6-3D", "0.25 micron", "Socket 7", "a15.bmp", "A"},
+    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "Barton", "0.13 micron", "Socket A", "a5.bmp", "A2"},
+    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "Venice", "90 nm", "Socket 939", "a7.bmp", "DH-E3"},
+    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "Windsor", "90 nm", "Socket AM2", "a14.bmp", "JH-F3"},
     // RB-C2: 45 nm on AM3; the brand's model number 940 keeps the package
     // the identification gave.
-    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "Deneb", "45 nm", "Socket AM3", "a24.bmp"},
-    {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", "Llano", "32 nm", "Socket FM1", "a1.bmp"},
-    {"AuthenticAMD0500F10_K14_Bobcat_CPUID.txt", "Fusion", "40 nm", "Socket FT1", "a1.bmp"},
-    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "Zambezi", "32 nm", "Socket AM3+", "a1.bmp"},
-    // Full model 2 is named Zambezi; the brand's 8350 makes it Vishera.
-    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "Vishera", "32 nm", "Socket AM3+", "a1.bmp"},
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "Deneb", "45 nm", "Socket AM3", "a24.bmp", "RB-C2"},
+    {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", "Llano", "32 nm", "Socket FM1", "a1.bmp", "LN-B0"},
+    {"AuthenticAMD0500F10_K14_Bobcat_CPUID.txt", "Fusion", "40 nm", "Socket FT1", "a1.bmp", "ON-B0"},
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "Zambezi", "32 nm", "Socket AM3+", "a1.bmp", "OR-B2"},
+    // Full model 2 is named Zambezi; the brand's 8350 makes it Vishera. Its
+    // extended signature has no stepping name.
+    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "Vishera", "32 nm", "Socket AM3+", "a1.bmp", "N/A"},
 };
 
 TEST(AmdDumps, IdentificationAnswers) {
@@ -82,17 +87,17 @@ TEST(AmdDumps, SnapshotRulesOnRealAnswers) {
         DumpAnswers answers;
     } cases[] = {
         {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "AMD Phenom(tm) II X4 945 Processor",
-         {"Deneb 945", "Deneb", "45 nm", "AM3", "a24.bmp"}},
+         {"Deneb 945", "Deneb", "45 nm", "AM3", "a24.bmp", "RB-C2"}},
         {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "AMD Phenom(tm) II X4 920 Processor",
-         {"Deneb 920", "Deneb", "45 nm", "Socket AM3", "a24.bmp"}},
+         {"Deneb 920", "Deneb", "45 nm", "Socket AM3", "a24.bmp", "RB-C2"}},
         {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "AMD Athlon(tm) II X4 640 Processor",
-         {"Deneb as Athlon II", "Deneb", "45 nm", "AM3", "a2.bmp"}},
+         {"Deneb as Athlon II", "Deneb", "45 nm", "AM3", "a2.bmp", "RB-C2"}},
         {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "AMD FX(tm)-8350 Eight-Core Processor",
-         {"Zambezi 8350", "Vishera", "32 nm", "Socket AM3+", "a1.bmp"}},
+         {"Zambezi 8350", "Vishera", "32 nm", "Socket AM3+", "a1.bmp", "OR-B2"}},
         {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "AMD FX(tm)-6300 Six-Core Processor",
-         {"Zambezi 6300", "Vishera", "32 nm", "Socket AM3+", "a1.bmp"}},
+         {"Zambezi 6300", "Vishera", "32 nm", "Socket AM3+", "a1.bmp", "OR-B2"}},
         {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "AMD FX(tm)-8150 Eight-Core Processor",
-         {"Vishera 8150", "Zambezi", "32 nm", "Socket AM3+", "a1.bmp"}},
+         {"Vishera 8150", "Zambezi", "32 nm", "Socket AM3+", "a1.bmp", "N/A"}},
     };
     for (const auto& c : cases) {
         SimulatedHost host(withBrand(c.file, c.brand));
