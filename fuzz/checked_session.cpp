@@ -121,6 +121,8 @@ SessionRun runCheckedSession(sim::Machine machine, int32_t secondAffinity) {
     check.checkDetectionTime(2, run.secondDetectionTicks);
     for (int code = 1; code <= QV_TDP; ++code) check.ask2(code, secondAffinity, port.c_str());
 
+    run.pmTimerReads = simulator.pmTimerReads();
+    run.openMappings = simulator.openMappings().size();
     installSeam(nullptr);
     resetModuleState();
     return run;

@@ -24,6 +24,10 @@ struct SessionRun {
     std::array<std::string, 38> answers;
     uint64_t firstDetectionTicks = 0;
     uint64_t secondDetectionTicks = 0;
+    // What the simulated machine saw: readings of its power-management timer
+    // and the physical-memory mappings still open at the end.
+    uint64_t pmTimerReads = 0;
+    size_t openMappings = 0;
 };
 
 // Installs a simulator of `machine`, puts the library into its load-time
