@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,29 +16,42 @@ using namespace quarnex;
 
 namespace {
 
-// Answers are bytes from the processor: every byte outside printable ASCII is
-// read as the code point of the same value, so the JSON stays valid UTF-8 and
-// escapes it (\u00XX).
-std::string asCodePoints(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+// Answers are bytes from the processor: every byte outside printable ASCII
+// is written as the escape of the code point of the same value (\u00XX), so
+// the JSON stays valid UTF-8 whatever the processor reports.
+void appendJsonString(std::string& out, const std::string& bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
     for (unsigned char c : bytes) {
-        if (c < 0x80) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 0x20 && c < 0x7F) {
             out += char(c);
         } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
         }
     }
-    return out;
+    out += '"';
 }
 
-nlohmann::ordered_json answersJson(const cli::SessionAnswers& answers) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (int code = cli::kFirstCode; code <= cli::kLastCode; ++code) {
-        object[std::to_string(code)] = asCodePoints(answers[code]);
+std::string answersJson(const cli::SessionAnswers& answers, const std::string* file) {
+    std::string out = "{";
+    if (file) {
+        out += "\"file\":";
+        appendJsonString(out, *file);
+        out += ',';
     }
-    return object;
+    out += "\"answers\":{";
+    for (int code = cli::kFirstCode; code <= cli::kLastCode; ++code) {
+        if (code != cli::kFirstCode) out += ',';
+        out += '"' + std::to_string(code) + "\":";
+        appendJsonString(out, answers[code]);
+    }
+    out += "}}";
+    return out;
 }
 
 void printReport(const cli::SessionAnswers& answers, std::ostream& out) {
@@ -82,9 +94,7 @@ int main(int argc, char** argv) {
     if (dumps.empty()) {
         const cli::SessionAnswers answers = cli::runHostSequence(affinity);
         if (json) {
-            nlohmann::ordered_json doc;
-            doc["answers"] = answersJson(answers);
-            std::cout << doc.dump() << '\n';
+            std::cout << answersJson(answers, nullptr) << '\n';
         } else {
             printReport(answers, std::cout);
         }
@@ -109,10 +119,7 @@ int main(int argc, char** argv) {
             answers = cli::runHostSequence(affinity);
         }
         if (json) {
-            nlohmann::ordered_json doc;
-            if (dumps.size() > 1) doc["file"] = asCodePoints(dumps[i]);
-            doc["answers"] = answersJson(answers);
-            std::cout << doc.dump() << '\n';
+            std::cout << answersJson(answers, dumps.size() > 1 ? &dumps[i] : nullptr) << '\n';
         } else {
             if (dumps.size() > 1) std::cout << (i ? "\n" : "") << "== " << dumps[i] << '\n';
             printReport(answers, std::cout);

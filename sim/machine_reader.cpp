@@ -624,6 +624,12 @@ std::string writeNativeMachine(const Machine& machine, std::string_view comment)
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     } while (!rest.empty());
     out += "quarnex-machine 1\n";
+    // What the system reports, when it differs from the defaults.
+    if (machine.processors) out += "processors " + std::to_string(*machine.processors) + "\n";
+    if (machine.systemArchitecture != 0 || machine.systemType != 586 || machine.systemLevel != 6) {
+        out += "system " + std::to_string(machine.systemArchitecture) + " " + std::to_string(machine.systemType) +
+               " " + std::to_string(machine.systemLevel) + "\n";
+    }
     writeCpuid(out, machine.commonCpuid);
     writeMsr(out, machine.commonMsr);
     for (size_t i = 0; i < machine.cpus.size(); ++i) {

@@ -50,7 +50,7 @@ TEST(QueryCodes, QvFunc2CopiesTheAnswerAndReturnsZero) {
     EXPECT_EQ(QvFunc2(QV_VERSION, 0, nullptr, nullptr), 0);  // no buffer: nothing written
     // A missing port text reads as an empty one (port 0).
     EXPECT_EQ(QvFunc2(QV_DETECT, 0, nullptr, out), 0);
-    EXPECT_STREQ(out, "4");
+    EXPECT_STREQ(out, "1");  // one core (leaf 4 lists none), one processor probed
     EXPECT_EQ(host.state().snapshot.snapPmTimerPort, 0);
 }
 
