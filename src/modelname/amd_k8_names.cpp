@@ -54,14 +54,19 @@ void fillPlaceholder(ModelNameState& state, std::span<const AmdPlaceholderRule> 
     }
 }
 
+// A name that still holds a placeholder the tables define is built anew.
+const char* finishName(ModelNameState& state) {
+    if (holdsBuilderPlaceholder(state.amdNameBuffer)) buildAmdNameFromTables(state);
+    return state.amdNameBuffer;
+}
+
 // The name from the template in amdPrefixWork.
 const char* nameFromTemplate(ModelNameState& state, std::span<const AmdPlaceholderRule> rules, int32_t nn,
                              int32_t coresField, bool revisionF) {
     copyText(state.amdNameBuffer, state.amdPrefixWork);
     fillPlaceholder(state, rules, nn, coresField);
     if (revisionF && contains(state.amdNameBuffer, "unknown")) copyText(state.amdNameBuffer, modelUnknown);
-    if (holdsBuilderPlaceholder(state.amdNameBuffer)) buildAmdNameFromTables(state);
-    return state.amdNameBuffer;
+    return finishName(state);
 }
 
 const char* nameBeforeRevisionF(ModelNameState& state) {
@@ -90,8 +95,7 @@ const char* nameBeforeRevisionF(ModelNameState& state) {
         return state.amdNameBuffer;
     }
     copyText(state.amdNameBuffer, brandTemplate);
-    if (holdsBuilderPlaceholder(state.amdNameBuffer)) buildAmdNameFromTables(state);
-    return state.amdNameBuffer;
+    return finishName(state);
 }
 
 const char* nameFromRevisionF(ModelNameState& state) {
