@@ -13,6 +13,7 @@
 #include <string>
 
 #include "api/module_state.h"
+#include "api/text.h"
 #include "modelname/amd_k8_tables.h"
 #include "modelname/amd_name_tables.h"
 #include "modelname/model_name_dispatcher.h"
@@ -415,6 +416,32 @@ TEST(AmdK8Names, EmptySlotReusesTheLastTemplate) {
         startHost(host);
         resolveOn(host, 0);
         expectCase({c.what, c.second, c.name, c.designation, c.code31, c.code32}, resolveOn(host, 1));
+    }
+}
+
+// The brand table's rules for the letters that no revision F template
+// carries, with the template put straight into amdPrefixWork.
+struct TemplateCase {
+    const char* prefixWork;
+    uint32_t nn;
+    const char* name;
+};
+
+const TemplateCase kBrandTableRuleCases[] = {
+    {"AMD Athlon(tm) 64 Processor XX00+", 10, "AMD Athlon(tm) 64 Processor 3200+"},            // NN + 22
+    {"AMD Athlon(tm) 64 Processor VV00+", 10, "AMD Athlon(tm) 64 Processor 1900+"},            // NN + 9
+    {"AMD Opteron(tm) Processor 2YY", 31, "AMD Thermal Test Kit"},  // 100: YY stays, the builder runs
+    {"Mobile AMD Sempron(tm) Processor TT00+ ZZ", 1, "Mobile AMD Sempron(tm) Processor 2500+ ZZ"},  // first pair only
+    {"AMD Processor Model Unknown ", 5, "AMD Processor Model Unknown "},
+};
+
+TEST(AmdK8Names, BrandTableRules) {
+    for (const TemplateCase& c : kBrandTableRuleCases) {
+        SimulatedHost host(machineFromText(amdMachine({emptySlot28(c.nn)})));
+        startHost(host);
+        copyText(host.state().modelName.amdPrefixWork, c.prefixWork);
+        EXPECT_STREQ(resolveModelNameFromSnapshot(host.state()), c.name) << c.prefixWork;
+        EXPECT_STREQ(host.state().modelName.amdPrefixWork, c.prefixWork);
     }
 }
 
