@@ -42,6 +42,14 @@ TEST(NameCleanup, ResolvedNamesAnswerUnchanged) {
     EXPECT_EQ(host.name(), "Intel Core 2 Duo E6300 Black Edition");
 }
 
+TEST(NameCleanup, AnEmptyNameIsResolvedAndAnswersNA) {
+    Host host("GenuineIntel", 1, "Intel(R) Celeron(R) CPU @ 1.60GHz");
+    copyText(host.snap.textL2, "512 KBytes");
+    host.snap.snapCoreCount = 1;
+    EXPECT_EQ(host.name(), "N/A");
+    EXPECT_EQ(host.designation(), "Unknow ");
+}
+
 TEST(NameCleanup, DesignationLosesItsLeadingBlanks) {
     Host host("CentaurHauls", 3, "VIA Esther processor 1500MHz");
     copyText(moduleState().modelName.nameWork, "  C7-M");
