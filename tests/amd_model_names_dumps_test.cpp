@@ -24,14 +24,14 @@ struct AmdDumpName {
 const AmdDumpName kAmdDumps[] = {
     // Families 5 and 6 have no brand-ID construction: "Unknow CPU", which the
     // clean-up answers with the model key.
-    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "AMD CPU", "N/A", false},
-    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "AMD CPU", "N/A", false},
+    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "AMD K6", "N/A", false},
+    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "AMD K7", "N/A", false},
     // Family 0Fh before revision F, brand ID 0x010A: brand-table slot 4
     // "AMD Athlon(tm) 64 Processor XX00+" holds a placeholder, so the generic
     // builder decides; its package type 0 prefix table has no row
     // (pgFlag 0, cores 0, nameString1 0), which gives "AMD Processor model
     // unknown", and the clean-up answers the model key.
-    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "AMD CPU", "Processor model unknown", false},
+    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "AMD Athlon 64", "Processor model unknown", false},
     // Revision F row (3, 1, 4, 12), TT = 39 + 10 + 15.
     {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "AMD Athlon(tm) 64 X2 Dual Core Processor 6400+", "6400+", true},
     // Family 10h package 1, prefix (0, 3, 3), suffix (0, 3, 6).

@@ -118,6 +118,10 @@ void startHost(SimulatedHost& host) {
     host.ask(24);
 }
 
+// Code 31 answers the identification's model key for a name that reads
+// "unknow".
+constexpr const char* modelKey = nullptr;
+
 struct NameCase {
     const char* what;
     AmdCpu cpu;
@@ -127,10 +131,10 @@ struct NameCase {
     const char* code32;
 };
 
-void expectCase(const NameCase& c, const Resolution& r) {
+void expectCase(SimulatedHost& host, const NameCase& c, const Resolution& r) {
     EXPECT_EQ(r.name, c.name) << c.what;
     EXPECT_EQ(r.designation, c.designation) << c.what;
-    EXPECT_EQ(r.code31, c.code31) << c.what;
+    EXPECT_EQ(r.code31, c.code31 ? c.code31 : host.state().snapshot.snapModelKey) << c.what;
     EXPECT_EQ(r.code32, c.code32) << c.what;
 }
 
@@ -157,7 +161,7 @@ const NameCase kBrandIdCases[] = {
      "8435 HE"},
     {"10h marked prefix row (0, 1, 0) with suffix row (0, 1, 0)",
      {.signature = family10, .ext1Ebx = brandId(1, 0, 0, 43, 0), .ext8Ecx = 1},
-     "AMD Unknow", "134300", "AMD CPU", "134300"},
+     "AMD Unknow", "134300", modelKey, "134300"},
     {"10h marked prefix row without a suffix row (nameString2 12)",
      {.signature = family10, .ext1Ebx = brandId(1, 0, 0, 43, 12), .ext8Ecx = 1},
      "Duad-Core AMD Opteron(tm) Processor 1343", "1343", "Duad-Core AMD Opteron(tm) Processor 1343", "1343"},
@@ -169,14 +173,14 @@ const NameCase kBrandIdCases[] = {
      "AMD Athlon(tm) 4300e Dual-Core Processor", " 4300e", "AMD Athlon(tm) 4300e Dual-Core Processor", "4300e"},
     {"10h marked prefix row with the longest suffix",
      {.signature = family10, .ext1Ebx = brandId(1, 0, 0, 99, 2), .ext8Ecx = 1},
-     "AMD Unknow", "139900B", "AMD CPU", "139900B"},
+     "AMD Unknow", "139900B", modelKey, "139900B"},
     {"10h package 0, a three-digit model number before a long suffix",
      {.signature = family10, .ext1Ebx = brandId(0, 0, 2, 127, 13), .ext8Ecx = 3},
      "Embedded AMD Opteron(tm) Processor 83127 Quad-Core Processor", "83127 Quad-Core Processor",
      "Embedded AMD Opteron(tm) Processor 83127 Quad-Core Processor", "83127 Quad-Core Processor"},
     {"10h no prefix row (seven cores)",
      {.signature = family10, .ext1Ebx = brandId(1, 0, 1, 43, 1), .ext8Ecx = 7},
-     "AMD Processor Model Unknown ", "", "AMD CPU", "N/A"},
+     "AMD Processor Model Unknown ", "", modelKey, "N/A"},
     {"10h package type 2 has no tables: the buffer stays empty",
      {.signature = family10, .ext1Ebx = brandId(2, 0, 1, 43, 1), .ext8Ecx = 1},
      "", "", "N/A", "N/A"},
@@ -201,7 +205,7 @@ TEST(AmdBrandIdNames, FamiliesTenToFourteen) {
     for (const NameCase& c : kBrandIdCases) {
         SimulatedHost host(machineFromText(amdMachine({c.cpu})));
         startHost(host);
-        expectCase(c, resolveOn(host, 0));
+        expectCase(host, c, resolveOn(host, 0));
     }
 }
 
@@ -245,7 +249,7 @@ TEST(AmdBrandIdNames, WhatTheModuleKeeps) {
         SimulatedHost host(machineFromText(amdMachine({c.first, c.second})));
         startHost(host);
         resolveOn(host, 0);
-        expectCase({c.what, c.second, c.name, c.designation, c.code31, c.code32}, resolveOn(host, 1));
+        expectCase(host, {c.what, c.second, c.name, c.designation, c.code31, c.code32}, resolveOn(host, 1));
     }
 }
 
@@ -319,14 +323,14 @@ const NameCase kRevisionFCases[] = {
      "AMD Engineering Sample", "", "AMD Engineering Sample", "N/A"},
     {"no row for the key",
      {.signature = revisionF(2), .ext1Ebx = revisionFBrandId(4, 1, 43)},
-     "AMD Processor model unknown", "", "AMD CPU", "N/A"},
+     "AMD Processor model unknown", "", modelKey, "N/A"},
 };
 
 TEST(AmdK8Names, RevisionF) {
     for (const NameCase& c : kRevisionFCases) {
         SimulatedHost host(machineFromText(amdMachine({c.cpu})));
         startHost(host);
-        expectCase(c, resolveOn(host, 0));
+        expectCase(host, c, resolveOn(host, 0));
     }
 }
 
@@ -343,7 +347,7 @@ const NameCase kBrandTableCases[] = {
      "AMD Athlon(tm) 64 FX-ZZ Processor", "", "AMD Athlon(tm) 64 FX-ZZ Processor", "N/A"},
     {"16-bit ID past the table (slot 63), nothing chosen before: the builder",
      {.signature = k8, .ext1Ebx = 63 << 6 | 5},
-     "AMD Processor model unknown", "Processor model unknown", "AMD CPU", "Processor model unknown"},
+     "AMD Processor model unknown", "Processor model unknown", modelKey, "Processor model unknown"},
     {"builder, package type 0: Opteron 8343 SE (suffix rows match whatever the cores)",
      {.signature = k8, .ext1Ebx = brandId(0, 0, 0, 43, 10), .ext8Ecx = 1, .leaf1Ebx = 0x21},
      "Dual-Core AMD Opteron(tm) Processor 8343 SE", "Processor 8343 SE", "Dual-Core AMD Opteron(tm) Processor 8343 SE",
@@ -360,7 +364,7 @@ const NameCase kBrandTableCases[] = {
      "AMD Phenom(tm)00e Quad-Core ", "00e Quad-Core ", "AMD Phenom(tm)00e Quad-Core ", "00e Quad-Core "},
     {"builder, no suffix row: \" type unknown\"",
      {.signature = k8, .ext1Ebx = brandId(1, 0, 0, 48, 12), .leaf1Ebx = 0x21},
-     "AMD Athlon(tm) Processor LE-48 type unknown", "Processor LE-48 type unknown", "AMD CPU",
+     "AMD Athlon(tm) Processor LE-48 type unknown", "Processor LE-48 type unknown", modelKey,
      "Processor LE-48 type unknown"},
     {"builder, long prefix cut at 47 characters",
      {.signature = k8, .ext1Ebx = brandId(1, 0, 0, 43, 9), .ext8Ecx = 3, .leaf1Ebx = 0x21},
@@ -371,14 +375,14 @@ const NameCase kBrandTableCases[] = {
      "AMD Engineering Sample", "", "AMD Engineering Sample", "N/A"},
     {"builder, package type 2 has no tables",
      {.signature = k8, .ext1Ebx = brandId(2, 0, 0, 43, 0), .leaf1Ebx = 0x21},
-     "AMD Processor model unknown", "Processor model unknown", "AMD CPU", "Processor model unknown"},
+     "AMD Processor model unknown", "Processor model unknown", modelKey, "Processor model unknown"},
 };
 
 TEST(AmdK8Names, BrandTable) {
     for (const NameCase& c : kBrandTableCases) {
         SimulatedHost host(machineFromText(amdMachine({c.cpu})));
         startHost(host);
-        expectCase(c, resolveOn(host, 0));
+        expectCase(host, c, resolveOn(host, 0));
     }
 }
 
@@ -415,7 +419,7 @@ TEST(AmdK8Names, EmptySlotReusesTheLastTemplate) {
         SimulatedHost host(machineFromText(amdMachine({c.first, c.second})));
         startHost(host);
         resolveOn(host, 0);
-        expectCase({c.what, c.second, c.name, c.designation, c.code31, c.code32}, resolveOn(host, 1));
+        expectCase(host, {c.what, c.second, c.name, c.designation, c.code31, c.code32}, resolveOn(host, 1));
     }
 }
 
