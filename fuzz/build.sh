@@ -38,10 +38,12 @@ quarnex_fuzz_build() {
 quarnex_fuzz_run() {
   local target=$1
   shift
+  local dict=()
+  [ "$target" = host_session_fuzzer ] && dict=(-dict=fuzz/host_session.dict)
   mkdir -p "$fuzz_build/corpus/$target"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     nice -n 19 "$fuzz_build/fuzz/$target" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$fuzz_build/findings/$target-" "$@" \
+    -artifact_prefix="$fuzz_build/findings/$target-" "${dict[@]}" "$@" \
     "$fuzz_build/corpus/$target" "$fuzz_build/seeds/$target"
 }
 

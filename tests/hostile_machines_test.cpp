@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ fuzz::SessionRun sessionOn(const std::string& path, int32_t secondAffinity = 1) 
     fuzz::SessionRun run = fuzz::runCheckedSession(machineFromFile(path), secondAffinity);
     for (const std::string& fault : run.faults) ADD_FAILURE() << path << ": " << fault;
     return run;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 const std::string& answer(const fuzz::SessionRun& run, int code) { return run.answers[size_t(code + 1)]; }
@@ -65,10 +74,25 @@ TEST(HostileMachines, RootTableAtTheTopOfPhysicalMemory) {
     EXPECT_EQ(run.openMappings, 0u);
 }
 
+// The timer at port 0 measures as it does anywhere else: the clocks are those
+// of the same machine with its event block at 0x400.
 TEST(HostileMachines, EventBlockAtFFF8PutsTheTimerAtPort0) {
-    const fuzz::SessionRun run = sessionOn(machinePath("hostile-pm1a-wrap.txt"));
+    const std::string path = machinePath("hostile-pm1a-wrap.txt");
+    const fuzz::SessionRun run = sessionOn(path);
     EXPECT_EQ(answer(run, QV_FIRMWARE_PROBE), "0");
+    EXPECT_GT(run.pmTimerReads, 0u);
     EXPECT_EQ(run.openMappings, 1u);  // the APIC window, kept for the library's life
+
+    std::string text = readText(path);
+    const size_t at = text.find("acpi FFF8");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 9, "acpi 400");
+    const fuzz::SessionRun elsewhere = fuzz::runCheckedSession(machineFromText(text), 1);
+    EXPECT_EQ(answer(elsewhere, QV_FIRMWARE_PROBE), "1032");
+    for (int code : {QV_RATED_CLOCK, QV_BUS_CLOCK, QV_CORE_CLOCK, QV_MULTIPLIER}) {
+        EXPECT_NE(answer(run, code), "N/A");
+        EXPECT_EQ(answer(run, code), answer(elsewhere, code)) << "code " << code;
+    }
 }
 
 // Every machine file and every dump of the tests, with a second detection on
