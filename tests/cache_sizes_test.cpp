@@ -238,7 +238,7 @@ TEST(CacheAnswers, EveryDump) {
         {"CentaurHauls00006A9_C5J_Esther_CPUID.txt", "64 KBytes", "64 KBytes", "128 KBytes", "N/A"},
         // Highest standard leaf 1: no descriptors. The first-level sizes of
         // family 5 come from the Intel identification tables instead.
-        {"GenuineIntel0000543_P55C_CPUID.txt", nullptr, nullptr, "N/A", "N/A"},
+        {"GenuineIntel0000543_P55C_CPUID.txt", "16 KBytes", "16 KBytes", "N/A", "N/A"},
         {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "16 KBytes", "16 KBytes", "128 KBytes", "N/A"},
         {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "32 KBytes", "32 KBytes", "2048 KBytes", "N/A"},
         // Header: 32 KB, 32 KB, 4 MB. The level-2 cache is shared by the two
