@@ -1,10 +1,14 @@
-// Multiplier decoding of the classes that work on the collected clock
-// registers alone, and the final steps every class shares.
+// Multiplier decoding by clock-method class, its final steps, and the AMD
+// P-state tables.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "api/module_state.h"
 #include "api/processor_record.h"
 #include "api/text.h"
 #include "clock/multiplier_decoding.h"
+#include "simulated_host.h"
 
 namespace {
 
@@ -126,6 +130,198 @@ TEST(ClockDecoding, Family12hMultiplierAndReservedDivisors) {
     EXPECT_DOUBLE_EQ(quarnex::pstateMultiplier12h((16u << 4) | 8u), 2.0);     // 32 / 16
     EXPECT_DOUBLE_EQ(quarnex::pstateMultiplier12h((16u << 4) | 9u), 0.0);     // reserved code
     EXPECT_DOUBLE_EQ(quarnex::pstateMultiplier12h((16u << 4) | 15u), 0.0);
+}
+
+}  // namespace
+
+// Classes and steps that read registers of their own, against a simulated
+// machine whose component is bound.
+namespace {
+
+using quarnex::testing::machineFromText;
+using quarnex::testing::SimulatedHost;
+
+std::string machineWith(const std::string& statements) {
+    return "quarnex-machine 1\n"
+           "cpuid 0 0000000A 756E6547 6C65746E 49656E69\n"
+           "cpuid 1 000006F6 00020800 0000E3BD BFEBFBFF\n"
+           "acpi 400\n" +
+           statements;
+}
+
+struct RegisterHost {
+    explicit RegisterHost(const std::string& statements) : host(machineFromText(machineWith(statements))) {
+        host.ask(QV_FIRMWARE_PROBE);  // binds the component
+    }
+    SimulatedHost host;
+    ProcessorRecord& record() { return host.state().record; }
+    // A fresh Intel record of a clock-method class with clock register A and
+    // a brand string.
+    ProcessorRecord& intel(uint32_t clockMethod, uint32_t lo, const char* brand) {
+        ProcessorRecord& r = record();
+        r = ProcessorRecord{};
+        r.vendorCode = 1;
+        r.clockMethod = clockMethod;
+        r.family = 6;
+        r.clockMsrALow = lo;
+        quarnex::copyText(r.brandString, brand);
+        return r;
+    }
+};
+
+struct Core2Case {
+    const char* brand;
+    const char* perfStatus;  // "" for a register the processor lacks
+    double ratedMultiplier;
+    double busClockNominal;  // 12345.0: not written
+};
+
+TEST(ClockDecoding, Classes7And8BusFromTheRatedClock) {
+    const Core2Case cases[] = {
+        {"Intel(R) Core(TM)2 Quad CPU Q6700 @ 2.66GHz", "00000C0000000000", 10.0, 266.66666},
+        {"Intel(R) Core(TM)2 Duo CPU E6850 @ 2.93GHz", "00000C0000000000", 11.0, 266.66666},
+        {"Intel(R) Core(TM)2 Duo CPU E6600 @ 2.40GHz", "0000090000000000", 9.0, 266.66666},   // 266.7
+        {"Intel(R) Core(TM)2 Duo CPU E8400 @ 3.00GHz", "0000090000000000", 9.0, 333.33333},   // 333.3
+        {"Intel(R) Pentium(R) M processor 1.60GHz", "0000100000000000", 16.0, 100.0},          // 100
+        {"Intel(R) Core(TM)2 Duo CPU T7200 @ 2.00GHz", "00000C0000000000", 12.0, 166.66666},  // 166.7
+        {"Genuine Intel(R) CPU", "00000C0000000000", 12.0, 100.0},  // no rated clock: q < 0
+        {"Intel(R) Core(TM)2 Duo CPU E6600 @ 2.40GHz", "", -1.0, kUnwritten},  // no rated ratio
+    };
+    for (const Core2Case& c : cases) {
+        RegisterHost h(*c.perfStatus ? std::string("msr 198 ") + c.perfStatus + "\n" : std::string());
+        ProcessorRecord& r = h.intel(8, 0x02400000, c.brand);  // ratio 9
+        r.busClockNominal = kUnwritten;
+        quarnex::decodeMultiplier(r);
+        EXPECT_DOUBLE_EQ(r.multiplier, 9.0) << c.brand;
+        EXPECT_DOUBLE_EQ(r.ratedMultiplier, c.ratedMultiplier) << c.brand;
+        EXPECT_NEAR(r.busClockNominal, c.busClockNominal, 1e-6) << c.brand;
+    }
+}
+
+TEST(ClockDecoding, Class9HalfRatiosAndTheSettledCurrentRatio) {
+    RegisterHost h("msr 198 0000490000004820\n");  // maximum 9.5; current 8 and a half
+    // Ratio 9 and a half, bus code 1.
+    ProcessorRecord& r = h.intel(9, 0x02440000, "Intel(R) Core(TM)2 Duo CPU     E8500  @ 3.16GHz");
+    const auto sleeps = h.host.simulator().counters().sleptMs;
+    quarnex::decodeMultiplier(r);
+    EXPECT_EQ(h.host.simulator().counters().sleptMs - sleeps, 100u);
+    EXPECT_DOUBLE_EQ(r.ratedMultiplier, 9.5);
+    EXPECT_DOUBLE_EQ(r.multiplier, 8.5);  // from the second IA32_PERF_STATUS read
+    EXPECT_NEAR(r.busClockNominal, 266.66666, 1e-6);  // 3100 / 9.5 = 326
+}
+
+TEST(ClockDecoding, Class9KeepsThePowerOnBusBelow200) {
+    RegisterHost h("msr 198 0000490000004900\n");
+    ProcessorRecord& r = h.intel(9, 0x02480000, "Intel(R) Atom(TM) CPU N270 @ 1.60GHz");  // bus code 2
+    quarnex::decodeMultiplier(r);
+    EXPECT_DOUBLE_EQ(r.multiplier, 9.5);
+    EXPECT_NEAR(r.busClockNominal, 100.0, 1e-6);  // 1600 / 9.5 = 168: bits 19..18 stay
+}
+
+TEST(ClockDecoding, Class17ReadsTheCurrentPstate) {
+    const struct {
+        const char* cofvid;
+        double multiplier;
+    } cases[] = {
+        {"00000000000000C1", 18.666666666666668},  // (12 + 16) / 1.5
+        {"0000000000000100", 32.0},
+        {"00000000000000C9", 0.0},  // reserved divisor code
+    };
+    for (const auto& c : cases) {
+        RegisterHost h(std::string("msr C0010071 ") + c.cofvid + "\n");
+        ProcessorRecord& r = h.record();
+        r = ProcessorRecord{};
+        r.vendorCode = 2;
+        r.clockMethod = 17;
+        r.clockMsrALow = 1;
+        r.ratedMultiplier = 29.0;
+        quarnex::decodeMultiplier(r);
+        EXPECT_DOUBLE_EQ(r.multiplier, c.multiplier) << c.cofvid;
+        EXPECT_DOUBLE_EQ(r.ratedMultiplier, 29.0) << c.cofvid;
+    }
+}
+
+// P-state registers 0xC0010064 onward: 3000, 2300, 1800, 800 and 1600 MHz.
+const char* kPstates =
+    "msr C0010064 800000000000000E\n"
+    "msr C0010065 8000000000000007\n"
+    "msr C0010066 8000000000000002\n"
+    "msr C0010067 8000000000000040\n"
+    "msr C0010068 0000000000000000\n";
+
+struct PstateCase {
+    const char* what;
+    const char* boostStates;  // byte 0 of PCI 0:24.4 register 0x5C
+    const char* current;      // MSR 0xC0010071
+    int written;
+    double coreClock;
+};
+
+TEST(ClockDecoding, Family10hPstateTable) {
+    const PstateCase cases[] = {
+        {"P0 without boost states", "00000000", "0000000000000000", 5, 3000.0},
+        {"P3", "00000000", "0000000000030000", 5, 800.0},
+        {"P1 after two boost states", "00000002", "0000000000010000", 3, 800.0},
+        {"a P-state this detection did not write keeps the clock", "00000002", "0000000000040000", 3, 1234.0},
+        {"boost states beyond the last register", "00000006", "0000000000000000", 0, 1234.0},
+        {"no device: all ones", "FFFFFFFF", "0000000000000000", 0, 1234.0},
+    };
+    for (const PstateCase& c : cases) {
+        RegisterHost h(std::string(kPstates) + "pci 0:24.4 5C " + c.boostStates + "\nmsr C0010071 " + c.current + "\n");
+        quarnex::ClockState& clock = h.host.state().clock;
+        for (double& entry : clock.pstateClockTable) entry = 77.0;
+        ProcessorRecord& r = h.record();
+        r.coreClock = 1234.0;
+        quarnex::buildPstateTable10h(r);
+        EXPECT_EQ(clock.pstateEntriesWritten, c.written) << c.what;
+        EXPECT_DOUBLE_EQ(r.coreClock, c.coreClock) << c.what;
+        for (int i = c.written; i < quarnex::kPstateClockEntries; ++i) {
+            EXPECT_EQ(clock.pstateClockTable[i], 77.0) << c.what << ": entry " << i << " is kept";
+        }
+    }
+}
+
+TEST(ClockDecoding, Family10hTableClocks) {
+    RegisterHost h(std::string(kPstates) + "pci 0:24.4 5C 00000000\n");
+    quarnex::buildPstateTable10h(h.record());
+    const double expected[] = {3000.0, 2300.0, 1800.0, 800.0, 1600.0};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(h.host.state().clock.pstateClockTable[i], expected[i]) << i;
+}
+
+TEST(ClockDecoding, Family15hHalvesUnderAPstateLimit) {
+    const struct {
+        const char* limit;  // MSR 0xC0010063
+        uint32_t displayModel;
+        double coreClock;
+    } cases[] = {
+        {"0000000000000001", 0x01, 1150.0},
+        {"0000000000000001", 0x13, 2300.0},
+        {"0000000000000000", 0x01, 2300.0},
+    };
+    for (const auto& c : cases) {
+        RegisterHost h(std::string(kPstates) + "pci 0:24.4 5C 00000000\nmsr C0010071 0000000000010000\nmsr C0010063 " +
+                       c.limit + "\n");
+        ProcessorRecord& r = h.record();
+        r.displayModel = c.displayModel;
+        quarnex::buildPstateTable15h(r);
+        EXPECT_DOUBLE_EQ(r.coreClock, c.coreClock) << c.limit << " " << c.displayModel;
+    }
+}
+
+TEST(ClockDecoding, Family12hTableClocks) {
+    RegisterHost h(
+        "pci 0:24.4 5C 00000000\n"
+        "msr C0010064 0000000000000100\n"     // 100 * 32 / 1 = 3200
+        "msr C0010065 00000000000000C1\n"     // 100 * 28 / 1.5
+        "msr C0010066 0000000000000109\n"     // reserved divisor: 0
+        "msr C0010071 0000000000010000\n");
+    quarnex::buildPstateTable12h(h.record());
+    const double* table = h.host.state().clock.pstateClockTable;
+    EXPECT_DOUBLE_EQ(table[0], 3200.0);
+    EXPECT_NEAR(table[1], 1866.6666667, 1e-6);
+    EXPECT_DOUBLE_EQ(table[2], 0.0);
+    EXPECT_EQ(h.host.state().clock.pstateEntriesWritten, 8);
+    EXPECT_NEAR(h.record().coreClock, 1866.6666667, 1e-6);
 }
 
 }  // namespace

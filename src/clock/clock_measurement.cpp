@@ -27,13 +27,8 @@ constexpr uint32_t kApicDivideConfig = 0x3E0;
 
 bool apicWindowMapped() { return moduleState().platform.apicWindow.linear != 0; }
 
-// Until the platform's register helpers land: straight through the window.
-uint32_t apicRegister(uint32_t offset) {
-    return *reinterpret_cast<const volatile uint32_t*>(moduleState().platform.apicWindow.linear + offset - 0x300);
-}
-void setApicRegister(uint32_t offset, uint32_t value) {
-    *reinterpret_cast<volatile uint32_t*>(moduleState().platform.apicWindow.linear + offset - 0x300) = value;
-}
+uint32_t apicRegister(uint32_t offset) { return readApicRegister(offset); }
+void setApicRegister(uint32_t offset, uint32_t value) { writeApicRegister(offset, value); }
 
 }  // namespace
 
@@ -67,7 +62,7 @@ double measureTscClock(ProcessorRecord& record, uint16_t pmTimerPort) {
     SystemSeam& system = seam();
     const uint32_t start = uint32_t(system.readTimeStampCounter());
     const bool timed = waitPmTimerWindow(pmTimerPort);
-    const uint32_t ticks = uint32_t(system.readTimeStampCounter()) - start;
+    const uint32_t ticks = countUpTicks(start, uint32_t(system.readTimeStampCounter()));
     record.busClock = timed ? ticks / kCountsPerMhz : 0.0;
     return record.busClock;
 }
@@ -82,7 +77,7 @@ double measureApicTimerClock(ProcessorRecord& record, uint16_t pmTimerPort) {
     const bool timed = waitPmTimerWindow(pmTimerPort);
     const uint32_t end = apicRegister(kApicCurrentCount);
     setApicRegister(kApicLvtTimer, apicRegister(kApicLvtTimer) & ~0x20000u);  // one-shot, still masked
-    record.busClock = timed ? (start - end) / kCountsPerMhz : 0.0;
+    record.busClock = timed ? countDownTicks(start, end) / kCountsPerMhz : 0.0;
     return record.busClock;
 }
 

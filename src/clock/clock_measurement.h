@@ -21,6 +21,11 @@ inline constexpr uint32_t kPmTimerWindowReadLimit = 10 * kPmTimerWindowTicks;
 // 32-bit one.
 uint32_t pmTimerElapsed(uint32_t start, uint32_t now);
 
+// Ticks of a 32-bit counter between two readings, modulo 2^32 (the low
+// dword of the time-stamp counter counts up, the APIC timer down).
+constexpr uint32_t countUpTicks(uint32_t start, uint32_t end) { return end - start; }
+constexpr uint32_t countDownTicks(uint32_t start, uint32_t end) { return start - end; }
+
 // Busy-waits one window on the timer at `pmTimerPort`; false when the window
 // ran out of time. After one such window the timer is taken as stalled and
 // the later windows of the same detection end at once (see ClockState).
