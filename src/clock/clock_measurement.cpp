@@ -16,6 +16,9 @@ using clock::msrValue;
 
 namespace {
 
+// Timer reads between two looks at the monotonic clock.
+constexpr uint32_t kReadsPerClockCheck = 64;
+
 // Counts over one window, in MHz.
 constexpr double kCountsPerMhz = 10000.0;
 
@@ -47,10 +50,17 @@ bool waitPmTimerWindow(uint16_t pmTimerPort) {
     ClockState& clock = moduleState().clock;
     if (clock.pmTimerStalled) return false;
     SystemSeam& system = seam();
+    // The inner loop of every measurement calls the component's port entry
+    // itself; an unbound component reads all ones, as an absent port does.
+    const TolmIn readPort = hardwareAccessBound() ? moduleState().platform.tolm.qv_inpd : nullptr;
+    const auto readTimer = [readPort, pmTimerPort] { return readPort ? readPort(pmTimerPort) : 0xFFFFFFFFu; };
     const uint64_t began = system.monotonicMicros();
-    const uint32_t start = portReadDword(pmTimerPort);
+    const uint32_t start = readTimer();
     for (uint32_t reads = 1;; ++reads) {
-        if (pmTimerElapsed(start, portReadDword(pmTimerPort)) >= kPmTimerWindowTicks) return true;
+        if (pmTimerElapsed(start, readTimer()) >= kPmTimerWindowTicks) return true;
+        // The clock is asked every few reads only: a timer read takes about a
+        // microsecond, so the bound is still kept to well within a millisecond.
+        if (reads % kReadsPerClockCheck != 0) continue;
         if (reads >= kPmTimerWindowReadLimit || system.monotonicMicros() - began >= kPmTimerWindowLimitMicros) {
             clock.pmTimerStalled = true;
             return false;
