@@ -20,6 +20,8 @@ namespace {
 constexpr uint64_t kTicksPerWindow = 35797;
 // Ticks in the 100 ms bound of a window.
 constexpr uint64_t kTicksPerBound = 357955;
+// The window looks at the clock every 64 reads.
+constexpr uint64_t kClockCheckSlack = 64;
 
 double countedMhz(double mhz) { return std::floor(mhz * 35797 / 3.579545) / 10000.0; }
 
@@ -127,7 +129,7 @@ TEST(ClockMeasurement, AStuckTimerEndsTheWindowAfter100Ms) {
     EXPECT_EQ(h.record().busClock, 0.0);
     const uint64_t waited = h.ticks() - before;
     EXPECT_GE(waited, kTicksPerBound - 1);
-    EXPECT_LE(waited, kTicksPerBound + 1);
+    EXPECT_LE(waited, kTicksPerBound + kClockCheckSlack);
     // The timer is stalled now: the next windows of this detection end at once.
     EXPECT_EQ(quarnex::measureAperfClock(h.record(), h.port), 0.0);
     EXPECT_EQ(quarnex::measureApicTimerClock(h.record(), h.port), 0.0);

@@ -231,7 +231,7 @@ TEST(ClockSteps, AStuckTimerFinishesDetectionWithFiniteClocks) {
     EXPECT_EQ(host.state().detectionBusy, 0u);
     // One window runs out (100 ms), the socket pause sleeps 100 ms; every
     // later window of the detection ends at once.
-    EXPECT_LE(host.simulator().ticks(), kTicksPerBound + kTicksPer100MsSleep + 1);
+    EXPECT_LE(host.simulator().ticks(), kTicksPerBound + kTicksPer100MsSleep + 64);  // the clock is asked every 64 reads
     const ClockCodes codes = clockCodes(host);
     for (const std::string& answer : {codes.rated, codes.bus, codes.core, codes.multiplier}) {
         EXPECT_TRUE(readsAsNumber(answer)) << answer;
