@@ -30,9 +30,6 @@ constexpr uint32_t kApicDivideConfig = 0x3E0;
 
 bool apicWindowMapped() { return moduleState().platform.apicWindow.linear != 0; }
 
-uint32_t apicRegister(uint32_t offset) { return readApicRegister(offset); }
-void setApicRegister(uint32_t offset, uint32_t value) { writeApicRegister(offset, value); }
-
 }  // namespace
 
 bool onWindows8() {
@@ -80,13 +77,13 @@ double measureTscClock(ProcessorRecord& record, uint16_t pmTimerPort) {
 double measureApicTimerClock(ProcessorRecord& record, uint16_t pmTimerPort) {
     if (onWindows8() || !apicWindowMapped()) return record.busClock;
     // Masked and periodic, divide by 1, counting down from the top.
-    setApicRegister(kApicLvtTimer, apicRegister(kApicLvtTimer) | 0x30000u);
-    setApicRegister(kApicDivideConfig, apicRegister(kApicDivideConfig) | 0xBu);
-    setApicRegister(kApicInitialCount, 0xFFFFFFFFu);
-    const uint32_t start = apicRegister(kApicCurrentCount);
+    writeApicRegister(kApicLvtTimer, readApicRegister(kApicLvtTimer) | 0x30000u);
+    writeApicRegister(kApicDivideConfig, readApicRegister(kApicDivideConfig) | 0xBu);
+    writeApicRegister(kApicInitialCount, 0xFFFFFFFFu);
+    const uint32_t start = readApicRegister(kApicCurrentCount);
     const bool timed = waitPmTimerWindow(pmTimerPort);
-    const uint32_t end = apicRegister(kApicCurrentCount);
-    setApicRegister(kApicLvtTimer, apicRegister(kApicLvtTimer) & ~0x20000u);  // one-shot, still masked
+    const uint32_t end = readApicRegister(kApicCurrentCount);
+    writeApicRegister(kApicLvtTimer, readApicRegister(kApicLvtTimer) & ~0x20000u);  // one-shot, still masked
     record.busClock = timed ? countDownTicks(start, end) / kCountsPerMhz : 0.0;
     return record.busClock;
 }
