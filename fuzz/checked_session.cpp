@@ -81,21 +81,23 @@ private:
 uint64_t detectionTickBound() {
     // A detection waits in three ways on the simulated clock:
     // - fixed sleeps: 500 ms before the AMD P-state register of families
-    //   10h, 14h and 15h, 100 ms before the Intel socket steps;
+    //   10h, 14h and 15h, 100 ms in the Intel multiplier decoding of class 9,
+    //   100 ms before the Intel socket steps (700 ms if all of them ran);
     // - measurement windows: each ends at the first timer reading 35796 ticks
     //   after its start reading, and every reading moves the simulated clock
     //   by one tick, so a window takes 35797 ticks;
     // - a timer that never reaches the end of a window is given up after ten
-    //   windows' worth of readings, and once given up the other windows of
-    //   the detection end at once.
+    //   windows' worth of readings (counted every few readings, so allow one
+    //   window more), and once given up the other windows of the detection
+    //   end at once. A port without a timer does not move the clock at all.
     // Windows per detection: the APIC timer, the AMD time-stamp counter, the
     // Windows 8 time-stamp counter of LGA775, and the three repeating loops
     // of the Intel socket steps, at most 20 measurements each.
     constexpr double kTicksPerMs = 3579.545;
-    constexpr uint64_t kSleepTicks = uint64_t((500 + 100) * kTicksPerMs) + 2;
     constexpr uint64_t kWindowTicks = 35796 + 1;
+    constexpr uint64_t kSleepTicks = uint64_t((500 + 100 + 100) * kTicksPerMs) + 3;
     constexpr uint64_t kWindows = 3 + 3 * 20;
-    constexpr uint64_t kGivenUpWindowTicks = 10 * 35796;
+    constexpr uint64_t kGivenUpWindowTicks = 11 * kWindowTicks;
     return kSleepTicks + kWindows * kWindowTicks + kGivenUpWindowTicks;
 }
 

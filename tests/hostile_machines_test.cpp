@@ -95,6 +95,15 @@ TEST(HostileMachines, EventBlockAtFFF8PutsTheTimerAtPort0) {
     }
 }
 
+// The loops of the socket steps repeat their measurements on clocks that
+// never meet the thresholds, and still end within the bound.
+TEST(HostileMachines, ClocksThatNeverMeetTheSocketStepThresholds) {
+    const fuzz::SessionRun run = sessionOn(machinePath("hostile-slow-clocks.txt"));
+    constexpr uint64_t kWindowTicks = 35797;
+    EXPECT_GT(run.firstDetectionTicks, 30 * kWindowTicks);
+    EXPECT_LE(run.firstDetectionTicks, fuzz::detectionTickBound());
+}
+
 // Every machine file and every dump of the tests, with a second detection on
 // the second processor and on an affinity argument whose mask wraps.
 TEST(HostileMachines, EveryFixtureRunsTheWholeSession) {
