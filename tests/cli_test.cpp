@@ -1,6 +1,5 @@
 // The quarnex command: machine files, JSON, bad input and the raw dump.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,32 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "command_run.h"
+
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-};
+// Arguments may redirect stderr themselves ("2>&1").
+CommandRun run(const std::string& arguments) { return runCommand(arguments); }
 
-CommandRun run(const std::string& arguments) {
-    CommandRun result;
-    const std::string command = std::string("'") + QUARNEX_CLI + "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+std::vector<std::string> lines(const std::string& text) { return linesOf(text); }
 
 std::string dump(const char* name) { return std::string(QUARNEX_DUMPS_DIR) + "/" + name; }
 std::string machine(const char* name) { return std::string(QUARNEX_MACHINES_DIR) + "/" + name; }
