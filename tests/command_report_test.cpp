@@ -195,7 +195,9 @@ TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
     for (const auto& c : cases) {
         const CommandRun r = runCommand(two + " " + c.arguments);
         ASSERT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, std::string(c.brand) + "\n") << c.arguments;
+        // (The engineering-sample mark " (ES)" may follow: these brands name no clock.)
+        EXPECT_EQ(r.out.rfind(c.brand, 0), 0u) << c.arguments << ": " << r.out;
+        EXPECT_EQ(linesOf(r.out).size(), 1u);
     }
     const CommandRun report = runCommand("--dump " + machine("two-brands.txt") + " --cpu 1");
     EXPECT_EQ(reportValue(report.out, "Leaf 1"), "EBX 01000800  ECX 0000E3BD  EDX BFEBFBFF");
