@@ -34,8 +34,13 @@ set(CPACK_PACKAGE_CONTACT "${QUARNEX_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
+  # The linker writes an import library for every program too; the
+  # command's must not take the name of the DLL's (libquarnex.dll.a), or
+  # hosts linked with it would import QvFunc from quarnex.exe.
+  set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
   # One folder: the DLL, the command and the header.
   install(FILES $<TARGET_FILE:quarnex_shared> DESTINATION .)
   install(PROGRAMS $<TARGET_FILE:quarnex_cli> DESTINATION .)
@@ -81,7 +86,6 @@ else()
   set(CPACK_GENERATOR DEB TGZ)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
   find_program(QUARNEX_DPKG_SHLIBDEPS dpkg-shlibdeps)
