@@ -42,8 +42,8 @@ if(WIN32)
   # hosts linked with it would import QvFunc from quarnex.exe.
   set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
   # One folder: the DLL, the command and the header.
-  install(FILES $<TARGET_FILE:quarnex_shared> DESTINATION .)
-  install(PROGRAMS $<TARGET_FILE:quarnex_cli> DESTINATION .)
+  install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+  install(TARGETS quarnex_cli RUNTIME DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win32)
@@ -96,3 +96,14 @@ else()
   endif()
 endif()
 include(CPack)
+
+if(QUARNEX_TESTS)
+  # The example host against this build's library (under Wine on Windows).
+  add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
+  if(WIN32)
+    add_test(NAME windows_zip
+             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/check-windows-zip.cmake)
+  endif()
+endif()
