@@ -4,8 +4,11 @@
 
 namespace quarnex::sim {
 
-Simulator::Simulator(Machine machine) : machine_(std::move(machine)) {
+Simulator::Simulator(Machine machine) : machine_(std::move(machine)), memory_(machine_) {
     if (machine_.cpus.empty()) machine_.cpus.resize(1);
+    pmTimerPort_ = memory_.pmTimerPort();
+    apic_.resize(machine_.cpus.size());
+    pci_ = machine_.pci;
     const size_t n = machine_.cpus.size();
     allMask_ = n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
     processMask_ = allMask_;
@@ -77,14 +80,6 @@ bool Simulator::osVersion(bool /*extendedRecord*/, OsVersionRecord& out) {
 }
 
 bool Simulator::hasWow64Folder() { return machine_.wow64; }
-
-// The simulated hardware-access component answers here: the MSRs of the
-// current processor (IA32_APERF counting at `clock core`), the PM timer at
-// the `acpi` port plus 8, the PCI configuration ports 0xCF8/0xCFC, physical
-// memory (firmware tables, `mem` blocks, the local APIC at 0xFEE00000).
-// Until it exists, the machine behaves as one whose component cannot be
-// loaded.
-const TolmEntryPoints* Simulator::loadTolm() { return nullptr; }
 
 void Simulator::showMessage(const char* text, const char* caption) {
     ++messagesShown_;

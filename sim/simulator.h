@@ -2,10 +2,15 @@
 // description, over one simulated clock.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system.h"
+#include "platform/tolm_abi.h"
 #include "sim/machine.h"
+#include "sim/physical_memory.h"
 
 namespace quarnex::sim {
 
@@ -13,9 +18,16 @@ inline constexpr double kPmTimerMhz = 3.579545;
 // Power-management-timer ticks per millisecond of sleep.
 inline constexpr double kPmTicksPerMs = 3579.545;
 
+// The physical page of the local-APIC registers.
+inline constexpr uint32_t kApicPageAddress = 0xFEE00000u;
+inline constexpr uint32_t kApicPageLength = 0x1000u;
+
 class Simulator final : public SystemSeam {
 public:
     explicit Simulator(Machine machine);
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
 
     CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override;
     uint64_t readTimeStampCounter() override;
@@ -30,6 +42,8 @@ public:
     bool hasWow64Folder() override;
     const TolmEntryPoints* loadTolm() override;
     void showMessage(const char* text, const char* caption) override;
+    uint32_t readMappedDword(uintptr_t linear) override;
+    void writeMappedDword(uintptr_t linear, uint32_t value) override;
 
     const Machine& machine() const { return machine_; }
     // The logical processor the simulated thread runs on: the lowest set bit
@@ -56,8 +70,53 @@ public:
     const std::string& lastCaption() const { return lastCaption_; }
     int priorityRaised() const { return priorityRaised_; }
 
+    // The simulated hardware-access component (sim/simulated_component.cpp).
+    // Its entry points reach the simulator that loaded it last, while that
+    // one lives; `tolm absent` makes loadTolm fail.
+    int readMsr(uint32_t index, uint32_t value[2]);
+    TolmMapping mapMemory(uint64_t address, uint32_t length);
+    int unmapMemory(uintptr_t linear, uint32_t token);
+    int unmapMemory(uintptr_t linear);
+    int copyMemory(uint64_t address, uint32_t length, void** buffer);
+    // Port input and output of `width` bytes (1, 2 or 4).
+    uint32_t portIn(uint32_t port, int width);
+    void portOut(uint32_t port, uint32_t value, int width);
+
+    // What tests observe of the component: every request for physical
+    // memory (mapping or copy), the mappings still open, the timer port.
+    struct MemoryRequest {
+        uint64_t address = 0;
+        uint32_t length = 0;
+        bool copy = false;
+        bool granted = false;
+    };
+    const std::vector<MemoryRequest>& memoryRequests() const { return memoryRequests_; }
+    std::vector<MemoryRequest> openMappings() const;
+    std::optional<uint16_t> pmTimerPort() const { return pmTimerPort_; }
+    uint64_t pmTimerReads() const { return pmTimerReads_; }
+
 private:
     void updateCurrentCpu();
+
+    // Local-APIC registers of one logical processor.
+    struct ApicRegisters {
+        uint32_t initialCount = 0;
+        uint64_t initialCountTicks = 0;  // n0: the clock at the last initial-count write
+        std::map<uint32_t, uint32_t> stored;
+    };
+    struct Mapping {
+        uint64_t address = 0;
+        std::vector<uint8_t> bytes;
+    };
+    bool grantable(uint64_t address, uint32_t length) const;
+    void readPhysical(uint64_t address, uint8_t* out, uint32_t length);
+    // The mapping that holds the dword at `linear`, and the dword's physical address.
+    Mapping* mappingAt(uintptr_t linear, uint64_t& address);
+    uint32_t readApic(uint32_t offset);
+    void writeApic(uint32_t offset, uint32_t value);
+    uint32_t readPmTimer();
+    uint32_t pciIn(uint32_t port);
+    void pciOut(uint32_t port, uint32_t value, int width);
 
     Machine machine_;
     uint64_t allMask_ = 0;
@@ -70,6 +129,16 @@ private:
     std::string lastMessage_;
     std::string lastCaption_;
     int priorityRaised_ = 0;
+
+    PhysicalMemory memory_;
+    std::optional<uint16_t> pmTimerPort_;
+    uint64_t pmTimerReads_ = 0;
+    std::vector<ApicRegisters> apic_;
+    std::map<uint32_t, Mapping> mappings_;  // by token
+    uint32_t nextToken_ = 1;
+    std::vector<MemoryRequest> memoryRequests_;
+    uint32_t pciAddress_ = 0;
+    std::map<uint32_t, uint32_t> pci_;
 };
 
 // Installs a simulator as the system seam for its lifetime.

@@ -104,7 +104,7 @@ TEST(Simulator, operatingSystemAnswers) {
     EXPECT_FALSE(plain.osVersion(true, os));
     EXPECT_FALSE(plain.osVersion(false, os));
     EXPECT_FALSE(plain.hasWow64Folder());
-    EXPECT_EQ(plain.loadTolm(), nullptr);
+    EXPECT_NE(plain.loadTolm(), nullptr);  // only `tolm absent` takes the component away
 
     Simulator windows(fourProcessors("processors 2\nsystem 0 586 15\nos 6.1 7601 2 wow64\n"));
     report = windows.systemReport();

@@ -19,6 +19,7 @@ void finishIdentification(ProcessorRecord& record, char vendorLetter, const Iden
 }
 
 void extractCodeName(const char* name, char* codeName, unsigned cap) {
+    if (cap == 0) return;
     const char* open = std::strchr(name, '(');
     if (!open) {
         copyText(codeName, cap, name);

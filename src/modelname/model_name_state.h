@@ -26,7 +26,14 @@ struct ModelNameState {
     ModelNameInputs inputs;
     // The model designation that the resolution leaves behind.
     char nameWork[52] = {};
+    // 1 for an AMD family 0Fh part of revision F or later; set on the way
+    // to the family 0Fh construction, read only by it.
     uint32_t amdK8RevisionFlag = 0;
+    // The AMD constructions: the built name, the name prefix (or template)
+    // chosen last, and the family 15h brand string.
+    char amdNameBuffer[72] = {};
+    char amdPrefixWork[72] = {};
+    char amdBrandBuffer[52] = {};
 };
 
 }  // namespace quarnex

@@ -1,18 +1,129 @@
+// Query code -1: the power-management timer port from the ACPI tables, and
+// the local-APIC timer window.
+#include <cstring>
+
 #include "api/module_state.h"
 #include "api/processor_record.h"
 #include "platform/hardware_access.h"
 
 namespace quarnex {
 
-// Query code -1. Until the firmware tables are read, the probe binds the
-// hardware-access component and reports a failed probe.
+namespace {
+
+// The firmware area searched for the root pointer, and what is read of it.
+constexpr uint32_t kFirmwareAddress = 0xF0000u;
+constexpr uint32_t kFirmwareLength = 0x10000u;
+constexpr char kRootPointerSignature[8] = {'R', 'S', 'D', ' ', 'P', 'T', 'R', ' '};
+constexpr uint32_t kRootPointerBytes = 20;
+constexpr uint32_t kRootTableAddressOffset = 16;  // in the root pointer
+// Root table and fixed description table: what is read and the fields used.
+constexpr uint32_t kTableBytes = 0x72;
+constexpr uint32_t kFirstEntryOffset = 0x24;      // root table: first entry
+constexpr uint32_t kPm1aEventBlockOffset = 0x38;  // fixed description table
+constexpr uint32_t kPmTimerAfterEventBlock = 8;
+
+// Windows 8 (version 6.2) refuses mappings of the firmware area: the probe
+// copies the bytes there instead, and leaves the APIC alone.
+bool onWindows8() {
+    const uint8_t code = moduleState().platform.osVersionCode;
+    return code == 22 || code == 23;
+}
+
+// Where the copies of the Windows 8 path land; large enough for the whole
+// firmware area, and module-wide so that a probe allocates nothing.
+uint8_t copyArea[kFirmwareLength];
+
+// Physical bytes read by the probe: a copy or a mapping.
+struct FirmwareBytes {
+    const uint8_t* bytes = nullptr;
+    PhysicalMapping mapping;
+};
+
+bool readFirmware(uint32_t address, uint32_t length, FirmwareBytes& out) {
+    out = FirmwareBytes{};
+    if (onWindows8()) {
+        if (!copyPhysical(address, length, copyArea)) return false;
+        out.bytes = copyArea;
+    } else {
+        out.mapping = mapPhysical(address, length);
+        out.bytes = out.mapping.bytes;
+    }
+    return out.bytes != nullptr;
+}
+
+// A copy needs no release; a mapping is unmapped.
+void releaseFirmware(FirmwareBytes& read) {
+    unmapPhysical(read.mapping);
+    read.bytes = nullptr;
+}
+
+uint32_t dwordAt(const uint8_t* bytes, uint32_t offset) {
+    const uint8_t* p = bytes + offset;
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The first byte offset of the root-pointer signature in the firmware area
+// at which the whole root pointer still lies inside the area; -1 when none.
+int32_t findRootPointer(const uint8_t* area) {
+    for (uint32_t offset = 0; offset <= kFirmwareLength - kRootPointerBytes; ++offset) {
+        if (std::memcmp(area + offset, kRootPointerSignature, sizeof kRootPointerSignature) == 0) {
+            return int32_t(offset);
+        }
+    }
+    return -1;
+}
+
+// Reads the dword at `offset` of the `length` bytes at `address`; false when
+// they cannot be read.
+bool readTableDword(uint32_t address, uint32_t length, uint32_t offset, uint32_t& value) {
+    FirmwareBytes table;
+    if (!readFirmware(address, length, table)) return false;
+    value = dwordAt(table.bytes, offset);
+    releaseFirmware(table);
+    return true;
+}
+
+// Root pointer, root table, fixed description table: the port of the
+// power-management timer; false when a read fails or there is no root pointer.
+bool lookUpPmTimerPort(uint16_t& port) {
+    FirmwareBytes area;
+    if (!readFirmware(kFirmwareAddress, kFirmwareLength, area)) return false;
+    const int32_t found = findRootPointer(area.bytes);
+    const uint32_t rootTable = found < 0 ? 0 : dwordAt(area.bytes, uint32_t(found) + kRootTableAddressOffset);
+    releaseFirmware(area);
+    if (found < 0) return false;
+
+    uint32_t descriptionTable = 0;
+    uint32_t eventBlock = 0;
+    if (!readTableDword(rootTable, kTableBytes, kFirstEntryOffset, descriptionTable)) return false;
+    if (!readTableDword(descriptionTable, kTableBytes, kPm1aEventBlockOffset, eventBlock)) return false;
+    port = uint16_t(eventBlock + kPmTimerAfterEventBlock);
+    return true;
+}
+
+}  // namespace
+
 uint16_t ProcessorRecord::probeFirmware() {
     acpiProbeFailed = 0;
     bindHardwareAccess();
-    acpiProbeFailed = 1;
-    return 0;
+    uint16_t port = 0;
+    if (!lookUpPmTimerPort(port)) {
+        acpiProbeFailed = 1;
+        return 0;
+    }
+    mapApicWindow();
+    return port;
 }
 
-void ProcessorRecord::mapApicWindow() {}
+// The window is never released: a later probe maps it again and keeps the
+// new mapping.
+void ProcessorRecord::mapApicWindow() {
+    if (onWindows8()) return;
+    const PhysicalMapping mapping = mapPhysical(kApicWindowAddress, kApicWindowLength);
+    ApicWindow& window = moduleState().platform.apicWindow;
+    window.linear = mapping.linear;
+    window.token = mapping.token;
+    if (window.linear == 0) acpiProbeFailed = 1;
+}
 
 }  // namespace quarnex

@@ -10,4 +10,12 @@ SystemSeam& seam() { return installed ? *installed : nativeSeam(); }
 
 void installSeam(SystemSeam* implementation) { installed = implementation; }
 
+uint32_t SystemSeam::readMappedDword(uintptr_t linear) {
+    return *reinterpret_cast<const volatile uint32_t*>(linear);
+}
+
+void SystemSeam::writeMappedDword(uintptr_t linear, uint32_t value) {
+    *reinterpret_cast<volatile uint32_t*>(linear) = value;
+}
+
 }  // namespace quarnex

@@ -56,6 +56,12 @@ public:
     // nullptr when it cannot be loaded.
     virtual const TolmEntryPoints* loadTolm() = 0;
     virtual void showMessage(const char* text, const char* caption) = 0;
+    // A dword of memory that the hardware-access component mapped at
+    // `linear` (device registers such as the local APIC's, so every access
+    // really reaches the memory). The native seams access it directly; the
+    // simulator serves its simulated devices here.
+    virtual uint32_t readMappedDword(uintptr_t linear);
+    virtual void writeMappedDword(uintptr_t linear, uint32_t value);
 
 protected:
     ~SystemSeam() = default;

@@ -1,5 +1,7 @@
 // The system seam on Linux.
 #include <cpuid.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -7,9 +9,13 @@
 #include <x86intrin.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
+#include "api/text.h"
 #include "platform/system.h"
+#include "platform/tolm_abi.h"
 
 namespace quarnex {
 
@@ -98,13 +104,93 @@ public:
 
     bool osVersion(bool, OsVersionRecord&) override { return false; }
     bool hasWow64Folder() override { return false; }
-    const TolmEntryPoints* loadTolm() override { return nullptr; }
+
+    // The component is loaded from the folder of the file that holds this
+    // code (libquarnex.so, or the program that links the library in), by its
+    // full path, never through the library search path: a libtolm.so planted
+    // in the working directory or on the search path never gets into a host
+    // that has hardware rights.
+    const TolmEntryPoints* loadTolm() override {
+        if (!componentPath(path_, sizeof path_)) return nullptr;
+        void* handle = dlopen(path_, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        lookUpTolmEntryPoints(tolm_, [handle](const char* name) { return dlsym(handle, name); });
+        return &tolm_;
+    }
 
     void showMessage(const char* text, const char* caption) override {
         std::fprintf(stderr, "%s: %s\n", caption, text);
     }
 
 private:
+    static constexpr const char* kComponentFile = "libtolm.so";
+
+    // The path of libtolm.so beside the file that holds this code.
+    static bool componentPath(char* out, size_t cap) {
+        if (!ownFile(out, cap)) return false;
+        char* slash = std::strrchr(out, '/');
+        if (!slash) return false;
+        slash[1] = '\0';
+        if (size_t(slash + 1 - out) + std::strlen(kComponentFile) + 1 > cap) return false;
+        appendText(out, cap, kComponentFile);
+        return true;
+    }
+
+    // The file that holds this code, found with dladdr. The loader names a
+    // library by the path it opened; when that is not absolute (the program
+    // itself, which it names as it was started, or a library opened by a
+    // relative path), the file mapped at this code's address is taken from
+    // the process's memory map instead.
+    static bool ownFile(char* out, size_t cap) {
+        Dl_info info{};
+        const void* code = reinterpret_cast<const void*>(&nativeSeam);
+        if (dladdr(code, &info) == 0) return false;
+        if (info.dli_fname && info.dli_fname[0] == '/') {
+            if (std::strlen(info.dli_fname) + 1 > cap) return false;
+            copyText(out, cap, info.dli_fname);
+            return true;
+        }
+        return mappedFile(uintptr_t(code), out, cap);
+    }
+
+    // The absolute path of the file mapped at `address`, from /proc/self/maps
+    // (lines "START-END PERMS OFFSET DEVICE INODE PATH").
+    static bool mappedFile(uintptr_t address, char* out, size_t cap) {
+        const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char chunk[4096];
+        char line[PATH_MAX + 128];
+        size_t used = 0;
+        bool tooLong = false;  // a line cut to fit would name another file
+        bool found = false;
+        ssize_t got = 0;
+        while (!found && (got = read(fd, chunk, sizeof chunk)) > 0) {
+            for (ssize_t i = 0; i < got && !found; ++i) {
+                if (chunk[i] != '\n') {
+                    if (used + 1 < sizeof line) line[used++] = chunk[i];
+                    else tooLong = true;
+                    continue;
+                }
+                line[used] = '\0';
+                found = !tooLong && mapsLineHolds(line, address, out, cap);
+                used = 0;
+                tooLong = false;
+            }
+        }
+        close(fd);
+        return found;
+    }
+
+    static bool mapsLineHolds(const char* line, uintptr_t address, char* out, size_t cap) {
+        unsigned long start = 0, end = 0;
+        if (std::sscanf(line, "%lx-%lx", &start, &end) != 2) return false;
+        if (address < start || address >= end) return false;
+        const char* file = std::strchr(line, '/');
+        if (!file || std::strstr(file, " (deleted)") || std::strlen(file) + 1 > cap) return false;
+        copyText(out, cap, file);
+        return true;
+    }
+
     static uint32_t systemMask() {
         const long configured = sysconf(_SC_NPROCESSORS_CONF);
         if (configured >= 32) return 0xFFFFFFFFu;
@@ -132,6 +218,8 @@ private:
         return mask;
     }
 
+    char path_[PATH_MAX + 16] = {};
+    TolmEntryPoints tolm_;
     uint32_t processMask_ = 0;
     int savedNice_ = 0;
     bool raisedPolicy_ = false;

@@ -131,21 +131,10 @@ private:
         return true;
     }
 
-    // Each pointer is kept as found (nullptr for a name the component lacks).
     void lookUpEntryPoints(HMODULE component) {
-        const auto find = [component](int i) { return reinterpret_cast<void*>(GetProcAddress(component, kTolmEntryNames[i])); };
-        tolm_.ReadMSR = reinterpret_cast<TolmReadMsr>(find(0));
-        tolm_.MapMem = reinterpret_cast<TolmMapMem>(find(1));
-        tolm_.UnMapMem = reinterpret_cast<TolmUnMapMem>(find(2));
-        tolm_.MapMemEx = reinterpret_cast<TolmMapMemEx>(find(3));
-        tolm_.UnMapMemEx = reinterpret_cast<TolmUnMapMemEx>(find(4));
-        tolm_.MapMem_Phys_To_Linear = reinterpret_cast<TolmMapMemPhysToLinear>(find(5));
-        tolm_.qv_outp = reinterpret_cast<TolmOut>(find(6));
-        tolm_.qv_outpw = reinterpret_cast<TolmOut>(find(7));
-        tolm_.qv_outpd = reinterpret_cast<TolmOut>(find(8));
-        tolm_.qv_inp = reinterpret_cast<TolmIn>(find(9));
-        tolm_.qv_inpw = reinterpret_cast<TolmIn>(find(10));
-        tolm_.qv_inpd = reinterpret_cast<TolmIn>(find(11));
+        lookUpTolmEntryPoints(tolm_, [component](const char* name) {
+            return reinterpret_cast<void*>(GetProcAddress(component, name));
+        });
     }
 
     char path_[MAX_PATH + 16] = {};

@@ -1,0 +1,120 @@
+// The decision tables of Intel identification: rows of conditions on the
+// record and the name, model key, logo, package and technology they choose.
+// Rows are tried from the top; the first row whose conditions hold decides.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "api/processor_record.h"
+#include "identify/identification_frame.h"
+
+namespace quarnex::intel {
+
+// A condition on one number of the record, compared as a signed value.
+struct Match {
+    enum class Kind : uint8_t { any, between, oneOf, otherThan, odd };
+    Kind kind = Kind::any;
+    int64_t first = 0;
+    int64_t second = 0;
+
+    constexpr bool given() const { return kind != Kind::any; }
+    constexpr bool holds(int64_t value) const {
+        switch (kind) {
+        case Kind::any: return true;
+        case Kind::between: return value >= first && value <= second;
+        case Kind::oneOf: return value == first || value == second;
+        case Kind::otherThan: return value != first;
+        case Kind::odd: return value % 2 == 1;
+        }
+        return false;
+    }
+};
+
+constexpr Match exactly(int64_t value) { return {Match::Kind::between, value, value}; }
+constexpr Match atLeast(int64_t value) { return {Match::Kind::between, value, INT64_MAX}; }
+constexpr Match atMost(int64_t value) { return {Match::Kind::between, INT64_MIN, value}; }
+constexpr Match above(int64_t value) { return atLeast(value + 1); }
+constexpr Match below(int64_t value) { return atMost(value - 1); }
+constexpr Match oneOf(int64_t a, int64_t b) { return {Match::Kind::oneOf, a, b}; }
+constexpr Match otherThan(int64_t value) { return {Match::Kind::otherThan, value, 0}; }
+constexpr Match odd() { return {Match::Kind::odd, 0, 0}; }
+constexpr Match nonZero() { return otherThan(0); }
+
+// Conditions on the record that must all hold; a field left out is no
+// condition. L2 and L3 in KB; threadCount is logical processors per core,
+// osProcessors the processors the operating system reports.
+struct Test {
+    bool overDrive = false;  // processor type 1
+    Match stepping;
+    Match brandIndex;
+    Match l2;
+    Match l3;
+    Match platformId;
+    Match coreCount;
+    Match threadCount;
+    Match osProcessors;
+    const char* brandHas = nullptr;  // case-sensitive, anywhere in the brand string
+    const char* brandAlsoHas = nullptr;
+    const char* brandLacks = nullptr;
+    double busClockAtLeast = 0.0;  // nominal bus clock in MHz; 0 is no condition
+};
+
+// One row: the conditions of `when` hold and, when any `either` test is
+// given, at least one of them holds too. An outcome left out keeps what the
+// model line (or the start of the run) set: name "", model key, logo,
+// package and technology of the model.
+struct Choice {
+    Test when;
+    Test either[3];
+    const char* name = nullptr;
+    const char* modelKey = nullptr;
+    uint32_t logo = 0;
+    const char* package = nullptr;
+    const char* technology = nullptr;
+};
+
+// What every row of one model shares; the line applies when the model
+// matches and its conditions hold, then its choices decide.
+struct ModelLine {
+    Match model;
+    Test when;
+    Test either[3];
+    const char* technology = nullptr;
+    const char* package = nullptr;
+    bool packageFromPlatform = false;  // family 15: the package the platform identifier names
+    uint32_t clockMethod = 0;          // 0: the clock method is not written
+    uint32_t logo = 0;                 // 0: the logo of the family
+    const char* modelKey = nullptr;
+    std::span<const Choice> choices;
+};
+
+// The values a run works on; the frame copies them into the record at the end.
+struct IntelWork {
+    IdentificationTexts texts;
+    uint32_t logo = 10;
+};
+
+// Case-sensitive search of the brand string.
+bool brandHas(const ProcessorRecord& record, const char* word);
+
+bool holds(const Test& test, const ProcessorRecord& record);
+bool holdsWithEither(const Test& when, std::span<const Test> either, const ProcessorRecord& record);
+
+// Applies the first matching choice; a table without a match changes nothing.
+void decide(std::span<const Choice> choices, ProcessorRecord& record, IntelWork& work);
+
+// Finds the first line for `model` whose conditions hold, applies it and its
+// choices; returns false when no line applies.
+bool decideByModel(std::span<const ModelLine> lines, uint32_t model, ProcessorRecord& record, IntelWork& work);
+
+// Family 15, models 2 to 4: the package that the platform identifier names.
+const char* platformPackage(uint32_t platformId);
+
+// Family 15: Itanium 2 and the Pentium 4 line.
+void identifyFamily15(ProcessorRecord& record, IntelWork& work);
+
+// Family 6 with a full model of 16 or more.
+void identifyFamily6Later(ProcessorRecord& record, IntelWork& work);
+
+}  // namespace quarnex::intel

@@ -1,0 +1,173 @@
+// libtolm.so, the Linux hardware-access component, driven through its
+// exported entry points with regular files standing in for the devices under
+// a device root of the test's own.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "platform/tolm_abi.h"
+
+namespace {
+
+std::set<std::string> exportedFunctions(const std::string& library) {
+    std::set<std::string> names;
+    FILE* pipe = popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
+    if (!pipe) return names;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        char address[64], type[8], name[400];
+        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
+    }
+    pclose(pipe);
+    return names;
+}
+
+// Writes `length` bytes at `offset` of ROOT/`device`, leaving a hole before
+// them (a sparse file, as the MSR device looks to a reader).
+void plant(const std::string& root, const std::string& device, uint64_t offset, const void* bytes, size_t length) {
+    const std::string path = root + "/" + device;
+    for (size_t slash = path.find('/', root.size() + 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(pwrite(fd, bytes, length, off_t(offset)), ssize_t(length));
+    close(fd);
+}
+
+class LinuxComponent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quarnex-tolm-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        setenv("QUARNEX_TOLM_DEVICE_ROOT", root_.c_str(), 1);
+        handle_ = dlopen(QUARNEX_TOLM_LIB, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        quarnex::lookUpTolmEntryPoints(tolm_, [this](const char* name) { return dlsym(handle_, name); });
+    }
+    void TearDown() override {
+        unsetenv("QUARNEX_TOLM_DEVICE_ROOT");
+        if (handle_) dlclose(handle_);
+        std::system(("rm -rf '" + root_ + "'").c_str());
+    }
+    // The MSR devices of every processor, each with `bytes` at `index`.
+    void plantMsr(uint32_t index, const void* bytes, size_t length) {
+        const long cpus = sysconf(_SC_NPROCESSORS_CONF);
+        for (long cpu = 0; cpu < cpus; ++cpu) {
+            plant(root_, "cpu/" + std::to_string(cpu) + "/msr", index, bytes, length);
+        }
+    }
+
+    std::string root_;
+    void* handle_ = nullptr;
+    quarnex::TolmEntryPoints tolm_;
+};
+
+TEST_F(LinuxComponent, ExportsTheTwelveEntryPointsOnly) {
+    std::set<std::string> expected(std::begin(quarnex::kTolmEntryNames), std::end(quarnex::kTolmEntryNames));
+    EXPECT_EQ(exportedFunctions(QUARNEX_TOLM_LIB), expected);
+    for (const char* name : quarnex::kTolmEntryNames) EXPECT_NE(dlsym(handle_, name), nullptr) << name;
+}
+
+TEST_F(LinuxComponent, ReadsTheRegisterAtItsOffset) {
+    const uint8_t value[8] = {0x08, 0x00, 0x04, 0x00, 0x21, 0x43, 0x65, 0x87};
+    plantMsr(0x35, value, sizeof value);
+    uint32_t halves[2] = {};
+    EXPECT_NE(tolm_.ReadMSR(0x35, halves), 0);
+    EXPECT_EQ(halves[0], 0x00040008u);
+    EXPECT_EQ(halves[1], 0x87654321u);
+    // Below it lies the hole of the sparse file: zeros, read in full.
+    EXPECT_NE(tolm_.ReadMSR(0x10, halves), 0);
+    EXPECT_EQ(halves[0], 0u);
+    EXPECT_EQ(halves[1], 0u);
+}
+
+TEST_F(LinuxComponent, AShortOrMissingRegisterReadFails) {
+    const uint8_t half[4] = {1, 2, 3, 4};
+    plantMsr(0x198, half, sizeof half);  // the file ends inside the register
+    uint32_t halves[2] = {7, 7};
+    EXPECT_EQ(tolm_.ReadMSR(0x198, halves), 0);
+    EXPECT_EQ(tolm_.ReadMSR(0x1A0, halves), 0);  // past the end
+    EXPECT_EQ(halves[0], 7u);
+    EXPECT_EQ(halves[1], 7u);
+    std::system(("rm -rf '" + root_ + "/cpu'").c_str());
+    EXPECT_EQ(tolm_.ReadMSR(0x10, halves), 0);  // no device
+    EXPECT_EQ(tolm_.ReadMSR(0x10, nullptr), 0);
+}
+
+TEST_F(LinuxComponent, PortsReadAndWriteTheirBytes) {
+    const uint8_t timer[4] = {0x78, 0x56, 0x34, 0x12};
+    plant(root_, "port", 0x408, timer, sizeof timer);
+    EXPECT_EQ(tolm_.qv_inpd(0x408), 0x12345678u);
+    EXPECT_EQ(tolm_.qv_inpw(0x408), 0x5678u);
+    EXPECT_EQ(tolm_.qv_inp(0x40B), 0x12u);
+    tolm_.qv_outpd(0xCF8, 0x80001108);
+    tolm_.qv_outp(0x80, 0x5A);
+    EXPECT_EQ(tolm_.qv_inpd(0xCF8), 0x80001108u);
+    EXPECT_EQ(tolm_.qv_inp(0x80), 0x5Au);
+    // Past the file, past the 64 K ports, or with no device: all ones.
+    EXPECT_EQ(tolm_.qv_inpd(0x2000), 0xFFFFFFFFu);
+    EXPECT_EQ(tolm_.qv_inpd(0xFFFE), 0xFFFFFFFFu);
+    EXPECT_EQ(tolm_.qv_inp(0x10000), 0xFFu);
+    unlink((root_ + "/port").c_str());
+    EXPECT_EQ(tolm_.qv_inpd(0x408), 0xFFFFFFFFu);
+    EXPECT_EQ(tolm_.qv_inpw(0x408), 0xFFFFu);
+    tolm_.qv_outpd(0x408, 1);  // nothing to write to: nothing happens
+}
+
+TEST_F(LinuxComponent, CopiesPhysicalBytes) {
+    const char rootPointer[] = "RSD PTR ";
+    plant(root_, "mem", 0xF6A40, rootPointer, 8);
+    char copy[8] = {};
+    void* buffer = copy;
+    EXPECT_NE(tolm_.MapMem_Phys_To_Linear(0xF6A40, 0, sizeof copy, &buffer), 0);
+    EXPECT_EQ(buffer, static_cast<void*>(copy));
+    EXPECT_EQ(std::memcmp(copy, rootPointer, 8), 0);
+    // A copy that runs past the end is a failure: the buffer variable is cleared.
+    EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xF6A44, 0, sizeof copy, &buffer), 0);
+    EXPECT_EQ(buffer, nullptr);
+    buffer = copy;
+    EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xF6A40, 1, sizeof copy, &buffer), 0);  // above 4 GB
+    EXPECT_EQ(buffer, nullptr);
+    EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xF6A40, 0, sizeof copy, nullptr), 0);
+}
+
+TEST_F(LinuxComponent, MapsPhysicalMemoryAndReleasesItByToken) {
+    const uint8_t table[4] = {0x00, 0x04, 0x00, 0x00};
+    plant(root_, "mem", 0xE0138, table, sizeof table);
+    const TolmMapping mapping = tolm_.MapMemEx(0xE0100, 0, 0x3C);  // not page-aligned
+    ASSERT_NE(mapping.linear, 0u);
+    uint32_t port = 0;
+    std::memcpy(&port, reinterpret_cast<const void*>(mapping.linear + 0x38), 4);
+    EXPECT_EQ(port, 0x400u);
+    EXPECT_EQ(tolm_.UnMapMemEx(mapping.linear, mapping.token + 1), 0);
+    EXPECT_NE(tolm_.UnMapMemEx(mapping.linear, mapping.token), 0);
+    EXPECT_EQ(tolm_.UnMapMemEx(mapping.linear, mapping.token), 0);  // released once
+
+    const uintptr_t plain = tolm_.MapMem(0xE0100, 0x3C);
+    ASSERT_NE(plain, 0u);
+    EXPECT_NE(tolm_.UnMapMem(plain), 0);
+    EXPECT_EQ(tolm_.UnMapMem(plain), 0);
+
+    // Beyond the file standing in for memory (touching it would fault), a
+    // zero length, no device: failures.
+    EXPECT_EQ(tolm_.MapMemEx(0xE0100, 0, 0x1000).linear, 0u);
+    EXPECT_EQ(tolm_.MapMemEx(0xE0100, 0, 0).linear, 0u);
+    unlink((root_ + "/mem").c_str());
+    EXPECT_EQ(tolm_.MapMemEx(0xE0100, 0, 0x10).linear, 0u);
+    char copy[4];
+    void* buffer = copy;
+    EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xE0100, 0, sizeof copy, &buffer), 0);
+    EXPECT_EQ(buffer, nullptr);
+}
+
+}  // namespace
