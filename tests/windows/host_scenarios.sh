@@ -11,6 +11,12 @@
 #                  on the search path is not loaded; one beside the DLL is
 #   os-versions    the load-time OS version code for each Windows version that
 #                  Wine can report, with and without a SysWow64 folder
+#   component      the simulated tolm.dll beside the DLL, serving this
+#                  machine's CPUID with a firmware whose timer is at port 1032,
+#                  its timer on real time: code -1 answers 1032, no message
+#   component-clock  the same: code 27 answers the time-stamp-counter rate
+#                  that the Linux kernel measured, to 2%
+#   component-absent  a tolm.dll that refuses to load: as without one
 #
 # The paths come from the environment (tests/windows/CMakeLists.txt). Wine runs
 # without a display: its MessageBoxA then creates no window and returns at
@@ -79,6 +85,20 @@ expect_no_component() {
   for code in 25 26 27 28; do
     [ "$(answer $code "$work/answers.txt")" = N/A ] || fail "$1: code $code answers '$(answer $code "$work/answers.txt")'"
   done
+}
+
+# The host with the simulated tolm.dll beside the DLL, serving this machine
+# (its CPUID as the Windows build reads it) with ACPI tables whose PM1a event
+# block is at 0x400, so that the timer answers at 0x408 = 1032; the timer runs
+# on real time.
+run_with_component() {
+  (cd "$work" && wine "$QUARNEX_CLI" --raw </dev/null | tr -d '\r') >"$work/machine.txt"
+  echo "acpi 400" >>"$work/machine.txt"
+  QUARNEX_HOST_RUN=$QUARNEX_HOST
+  lone_dll "$work/lib" "$QUARNEX_SIMULATED_TOLM"
+  trace_message_box
+  run_host "$(windows_path "$work/lib/quarnex.dll")" "$work" \
+    QUARNEX_TOLM_MACHINE="$(windows_path "$work/machine.txt")" QUARNEX_TOLM_CLOCK=real
 }
 
 case "$scenario" in
@@ -198,6 +218,41 @@ win8      22 23
 win81     22 23
 win10     22 23
 EOF
+  ;;
+
+component)
+  run_with_component
+  [ "$(messages_shown)" = 0 ] || fail "a message box was shown although tolm.dll was loaded"
+  [ "$(answer -1 "$work/answers.txt")" = 1032 ] || fail "code -1 answers '$(answer -1 "$work/answers.txt")', not 1032"
+  ;;
+
+component-clock)
+  run_with_component
+  measured=$(answer 27 "$work/answers.txt")
+  # The kernel's rate: its refined calibration when it made one, else the
+  # first estimate.
+  kernel=$({ dmesg 2>/dev/null || journalctl -k -b 2>/dev/null || true; } |
+    sed -n -e 's/.*tsc: Refined TSC clocksource calibration: \([0-9.]*\) MHz.*/\1/p' \
+      -e 's/.*tsc: Detected \([0-9.]*\) MHz processor.*/\1/p' | tail -n 1)
+  if [ -z "$kernel" ]; then
+    echo "code 27 answers $measured MHz; the kernel's time-stamp-counter rate is not readable (dmesg): not compared" >&2
+    [ "$status" = 0 ] && exit 77
+  elif awk -v m="$measured" -v k="$kernel" 'BEGIN { d = m - k; if (d < 0) d = -d; exit !(m + 0 > 0 && d <= 0.02 * k) }'; then
+    echo "code 27: $measured MHz; the kernel's time-stamp-counter rate: $kernel MHz"
+  else
+    fail "code 27 answers '$measured' MHz, the kernel measured $kernel MHz (more than 2% apart)"
+  fi
+  ;;
+
+component-absent)
+  printf 'quarnex-machine 1\ntolm absent\n' >"$work/machine.txt"
+  QUARNEX_HOST_RUN=$QUARNEX_HOST
+  lone_dll "$work/lib" "$QUARNEX_SIMULATED_TOLM"
+  trace_message_box
+  run_host "$(windows_path "$work/lib/quarnex.dll")" "$work" QUARNEX_TOLM_MACHINE="$(windows_path "$work/machine.txt")"
+  grep -q 'simulated tolm.dll: the machine file says the component is absent' "$work/trace.txt" ||
+    fail "the simulated tolm.dll was not asked to load"
+  expect_no_component "a tolm.dll that refuses to load"
   ;;
 
 *)
