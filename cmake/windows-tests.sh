@@ -48,7 +48,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "creating the Wine prefix $WINEPREFIX" >&2
   wineboot -i >/dev/null 2>&1
 fi
-# The prefix's Wine server goes when the tests are done.
+# One Wine server for every run, with Wine's own services (started here with
+# no output attached: they outlive the program that starts them, and would
+# hold a test's output open until the server goes). Stopped at the end.
+wineserver -k 2>/dev/null || true  # the one that made the prefix
+wineserver -w 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 (cd "$build" && ctest --output-on-failure -j"$jobs")
 echo "Windows part: $((SECONDS - started)) s" >&2

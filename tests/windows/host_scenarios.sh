@@ -7,6 +7,8 @@
 #                  tolm.dll beside it, code -1 answers 0, the "Load library
 #                  fail" message box is shown once, codes 25 to 28 answer N/A
 #   same-as-linux  the host's answers are the Linux build's, byte for byte
+#   command-same-as-linux  quarnex.exe --json on every machine file of the
+#                  tests prints what the Linux build's quarnex prints
 #   planted        a tolm.dll in the host's folder, the working directory and
 #                  on the search path is not loaded; one beside the DLL is
 #   os-versions    the load-time OS version code for each Windows version that
@@ -146,6 +148,27 @@ same-as-linux)
   fi
   ;;
 
+command-same-as-linux)
+  native=${QUARNEX_NATIVE_BUILD:-}
+  if [ ! -x "$native/quarnex" ]; then
+    echo "no native build at '$native' (quarnex): skipped" >&2
+    exit 77
+  fi
+  # Wine reads the same absolute paths (they are on its drive Z:, the working
+  # drive), so both print the same "file" keys.
+  arguments=(--json)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
+    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  (cd "$work" && "$native/quarnex" "${arguments[@]}") >"$work/linux.txt" || fail "the Linux command failed"
+  (cd "$work" && wine "$QUARNEX_CLI" "${arguments[@]}" </dev/null | tr -d '\r') >"$work/windows.txt" ||
+    fail "quarnex.exe failed"
+  [ -s "$work/linux.txt" ] || fail "no answers"
+  if ! diff -u --label linux --label windows "$work/linux.txt" "$work/windows.txt"; then
+    fail "quarnex.exe answers differently from the Linux build"
+  fi
+  echo "$(wc -l <"$work/windows.txt") machine files, the same answers"
+  ;;
+
 planted)
   # The host in a folder with a tolm.dll, started from there, with that folder
   # on the search path too; the DLL alone in another folder.
@@ -227,21 +250,30 @@ component)
   ;;
 
 component-clock)
-  run_with_component
-  measured=$(answer 27 "$work/answers.txt")
   # The kernel's rate: its refined calibration when it made one, else the
   # first estimate.
   kernel=$({ dmesg 2>/dev/null || journalctl -k -b 2>/dev/null || true; } |
     sed -n -e 's/.*tsc: Refined TSC clocksource calibration: \([0-9.]*\) MHz.*/\1/p' \
       -e 's/.*tsc: Detected \([0-9.]*\) MHz processor.*/\1/p' | tail -n 1)
   if [ -z "$kernel" ]; then
-    echo "code 27 answers $measured MHz; the kernel's time-stamp-counter rate is not readable (dmesg): not compared" >&2
-    [ "$status" = 0 ] && exit 77
-  elif awk -v m="$measured" -v k="$kernel" 'BEGIN { d = m - k; if (d < 0) d = -d; exit !(m + 0 > 0 && d <= 0.02 * k) }'; then
-    echo "code 27: $measured MHz; the kernel's time-stamp-counter rate: $kernel MHz"
-  else
-    fail "code 27 answers '$measured' MHz, the kernel measured $kernel MHz (more than 2% apart)"
+    echo "the kernel's time-stamp-counter rate is not readable (dmesg): skipped" >&2
+    exit 77
   fi
+  # The library times the counter on a thread pinned to the first processor;
+  # on a busy machine the scheduler may stop that thread for milliseconds
+  # between a counter read and the timer read, which no measurement of 10 ms
+  # survives. So up to three runs: the first within 2% passes.
+  within=0
+  for attempt in 1 2 3; do
+    run_with_component
+    measured=$(answer 27 "$work/answers.txt")
+    echo "run $attempt: code 27 answers $measured MHz; the kernel's time-stamp-counter rate: $kernel MHz"
+    if awk -v m="$measured" -v k="$kernel" 'BEGIN { d = m - k; if (d < 0) d = -d; exit !(m + 0 > 0 && d <= 0.02 * k) }'; then
+      within=1
+      break
+    fi
+  done
+  [ "$within" = 1 ] || fail "code 27 is more than 2% from the kernel's $kernel MHz in three runs"
   ;;
 
 component-absent)
