@@ -190,9 +190,10 @@ planted)
   ;;
 
 os-versions)
-  key='HKCU\Software\Wine\AppDefaults\'$(basename "$QUARNEX_OS_CODE")
+  key="HKCU\\Software\\Wine\\AppDefaults\\$(basename "$QUARNEX_OS_CODE")"
   folder=$WINEPREFIX/drive_c/windows/syswow64
   made_folder=0
+  # shellcheck disable=SC2317  # run by the trap
   cleanup() {
     wine reg delete "$key" /f >/dev/null 2>&1 || true
     [ "$made_folder" = 0 ] || rmdir "$folder" 2>/dev/null || true
