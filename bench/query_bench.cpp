@@ -1,42 +1,115 @@
-// Cost of answering: a stored item against the affinity call every query
-// makes, and a whole simulated detection.
+// Native cost of answering, on this machine: every query code after a
+// detection, next to the bare system calls and CPUID instructions that the
+// code makes the library execute.
 #include <benchmark/benchmark.h>
 
+#include <set>
 #include <string>
 
 #include "api/module_state.h"
+#include "bench/allocation_counter.h"
+#include "bench/benchmarks.h"
+#include "bench/native_primitives.h"
 #include "platform/system.h"
 #include "quarnex.h"
-#include "sim/machine_reader.h"
-#include "sim/simulator.h"
 
-using namespace quarnex;
+namespace quarnex::bench {
 
-static void BM_AffinityCall(benchmark::State& state) {
+namespace {
+
+std::string nativePort;
+
+// The host's first pass on this machine: -1, 0, then 1 to 36, once per run.
+void ensureNativeDetection() {
+    static bool done = false;
+    if (done) return;
+    installSeam(nullptr);
+    resetModuleState();
+    nativePort = QvFunc(QV_FIRMWARE_PROBE, 0, "", nullptr);
+    QvFunc(QV_DETECT, 0, nativePort.c_str(), nullptr);
+    for (int code = 1; code <= 36; ++code) QvFunc(code, 0, nativePort.c_str(), nullptr);
+    done = true;
+}
+
+void allocationsPerQuery(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] =
+        benchmark::Counter(double(heapAllocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+void seamCounters(benchmark::State& state, const SeamCost* cost) {
+    if (!cost) return;
+    state.counters["cpuid"] = double(cost->cpuidLeaves.size());
+    state.counters["affinity"] = double(cost->processAffinity + cost->threadAffinity);
+    state.counters["sleeps"] = double(cost->sleeps);
+    state.SetLabel(leafList(cost->cpuidLeaves));
+}
+
+void BM_BareAffinity(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bareProcessAffinity(1));
+}
+
+void BM_SeamAffinity(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(nativeSeam().setProcessAffinity(1));
 }
-BENCHMARK(BM_AffinityCall);
 
-static void BM_StoredItemQuery(benchmark::State& state) {
-    QvFunc(QV_DETECT, 0, "0", nullptr);
+void BM_BareYield(benchmark::State& state) {
+    for (auto _ : state) bareYield();
+}
+
+void BM_BareCpuid(benchmark::State& state, uint32_t leaf) {
+    bareProcessAffinity(1);
+    for (auto _ : state) benchmark::DoNotOptimize(bareCpuid(leaf, 0));
+}
+
+// A stored item (code 8, the family) against the affinity call that every
+// query makes.
+void BM_StoredItemQuery(benchmark::State& state) {
+    ensureNativeDetection();
+    const uint64_t before = heapAllocations();
     for (auto _ : state) benchmark::DoNotOptimize(QvFunc(QV_FAMILY, 0, nullptr, nullptr));
+    allocationsPerQuery(state, before);
 }
-BENCHMARK(BM_StoredItemQuery);
 
-static void BM_SimulatedDetection(benchmark::State& state) {
-    sim::Machine machine;
-    std::string error;
-    if (!sim::readMachineFile(std::string(QUARNEX_DUMPS_DIR) + "/GenuineIntel00206A7_SandyBridge_CPUID.txt", machine,
-                              error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    sim::Simulator simulator(machine);
-    sim::ScopedSimulator installed(simulator);
-    for (auto _ : state) {
-        resetModuleState();
-        benchmark::DoNotOptimize(QvFunc(QV_DETECT, 0, "0", nullptr));
-    }
-    resetModuleState();
+void BM_Query(benchmark::State& state, int code, const SeamCost* cost) {
+    ensureNativeDetection();
+    const uint64_t before = heapAllocations();
+    for (auto _ : state) benchmark::DoNotOptimize(QvFunc(code, 0, nativePort.c_str(), nullptr));
+    allocationsPerQuery(state, before);
+    seamCounters(state, cost);
 }
-BENCHMARK(BM_SimulatedDetection)->Unit(benchmark::kMicrosecond);
+
+// A whole detection (code 0) on this machine, after the first one.
+void BM_NativeDetection(benchmark::State& state, const SeamCost* cost) {
+    ensureNativeDetection();
+    for (auto _ : state) benchmark::DoNotOptimize(QvFunc(QV_DETECT, 0, nativePort.c_str(), nullptr));
+    QvFunc(QV_FIRMWARE_PROBE, 0, "", nullptr);
+    seamCounters(state, cost);
+}
+
+}  // namespace
+
+void registerQueryBenchmarks(const std::vector<SeamCost>* trace) {
+    benchmark::RegisterBenchmark("BM_BareAffinity", BM_BareAffinity);
+    benchmark::RegisterBenchmark("BM_SeamAffinity", BM_SeamAffinity);
+    benchmark::RegisterBenchmark("BM_BareYield", BM_BareYield);
+
+    std::set<uint32_t> leaves = {0, 1, 0x80000000u, 0x80000001u};
+    if (trace) {
+        for (const SeamCost& cost : *trace) leaves.insert(cost.cpuidLeaves.begin(), cost.cpuidLeaves.end());
+    }
+    for (uint32_t leaf : leaves) {
+        char name[48];
+        std::snprintf(name, sizeof name, "BM_BareCpuid/%X", leaf);
+        benchmark::RegisterBenchmark(name, BM_BareCpuid, leaf);
+    }
+
+    benchmark::RegisterBenchmark("BM_StoredItemQuery", BM_StoredItemQuery);
+    for (int code = 1; code <= 36; ++code) {
+        const SeamCost* cost = trace ? &(*trace)[size_t(code + 1)] : nullptr;
+        benchmark::RegisterBenchmark(("BM_Query/" + std::to_string(code)).c_str(), BM_Query, code, cost);
+    }
+    benchmark::RegisterBenchmark("BM_NativeDetection", BM_NativeDetection, trace ? &(*trace)[1] : nullptr)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace quarnex::bench

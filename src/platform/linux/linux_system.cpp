@@ -95,10 +95,7 @@ public:
         // 586, and the family as level.
         report.architecture = 0;
         report.processorType = 586;
-        const CpuidResult leaf1 = cpuid(1, 0);
-        uint32_t family = (leaf1.eax >> 8) & 0xF;
-        if (family == 0xF) family += (leaf1.eax >> 20) & 0xFF;
-        report.level = uint16_t(family);
+        report.level = processorLevel();
         return report;
     }
 
@@ -191,12 +188,33 @@ private:
         return true;
     }
 
-    static uint32_t systemMask() {
-        const long configured = sysconf(_SC_NPROCESSORS_CONF);
-        if (configured >= 32) return 0xFFFFFFFFu;
-        return configured > 0 ? ((1u << configured) - 1u) : 1u;
+    // The processors the system has, as a mask. Asking the C library reads a
+    // file under /sys each time; the set does not change while the process
+    // runs, so it is asked once, at the first affinity call.
+    uint32_t systemMask() {
+        if (systemMask_ == 0) {
+            const long configured = sysconf(_SC_NPROCESSORS_CONF);
+            if (configured >= 32) {
+                systemMask_ = 0xFFFFFFFFu;
+            } else {
+                systemMask_ = configured > 0 ? ((1u << configured) - 1u) : 1u;
+            }
+        }
+        return systemMask_;
     }
-    static bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
+    bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
+
+    // The family as the system report's level, from the processor's leaf 1
+    // (taken once: it is the same on every processor of the system).
+    uint16_t processorLevel() {
+        if (level_ == 0) {
+            const CpuidResult leaf1 = cpuid(1, 0);
+            uint32_t family = (leaf1.eax >> 8) & 0xF;
+            if (family == 0xF) family += (leaf1.eax >> 20) & 0xFF;
+            level_ = uint16_t(family);
+        }
+        return level_;
+    }
 
     static bool apply(uint32_t mask) {
         cpu_set_t set;
@@ -221,6 +239,8 @@ private:
     char path_[PATH_MAX + 16] = {};
     TolmEntryPoints tolm_;
     uint32_t processMask_ = 0;
+    uint32_t systemMask_ = 0;
+    uint16_t level_ = 0;
     int savedNice_ = 0;
     bool raisedPolicy_ = false;
     bool raisedNice_ = false;
