@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> fixtureDumps() {
     std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(QUARNEX_DUMPS_DIR)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
         if (entry.is_regular_file()) paths.push_back(entry.path().string());
     }
     std::sort(paths.begin(), paths.end());
@@ -85,7 +85,8 @@ void BM_FixtureRead(benchmark::State& state, const std::vector<std::string>& pat
 void registerDetectionBenchmarks() {
     static const std::vector<std::string> paths = fixtureDumps();
     for (const std::string& path : paths) {
-        const std::string name = std::filesystem::path(path).stem().string();
+        std::string name = std::filesystem::path(path).stem().string();
+        if (std::filesystem::path(path).parent_path().filename() == "libcpuid") name = "libcpuid_" + name;
         benchmark::RegisterBenchmark(("BM_SimulatedDetection/" + name).c_str(), BM_SimulatedDetection, path)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -61,6 +61,21 @@ void BM_BareCpuid(benchmark::State& state, uint32_t leaf) {
     for (auto _ : state) benchmark::DoNotOptimize(bareCpuid(leaf, 0));
 }
 
+// The responding-processor walk of a detection with nothing around it: per
+// processor the single-processor affinity, the yield and CPUID leaf 1, then
+// back to the first processor as the next query does.
+void BM_BareProcessorWalk(benchmark::State& state, uint32_t processors) {
+    for (auto _ : state) {
+        for (uint32_t i = 0; i < processors; ++i) {
+            if (!bareProcessAffinity(i < 32 ? 1u << i : 0u)) continue;
+            bareYield();
+            benchmark::DoNotOptimize(bareCpuid(1, 0));
+        }
+        bareProcessAffinity(1);
+    }
+    state.counters["processors"] = double(processors);
+}
+
 // A stored item (code 8, the family) against the affinity call that every
 // query makes.
 void BM_StoredItemQuery(benchmark::State& state) {
@@ -108,6 +123,9 @@ void registerQueryBenchmarks(const std::vector<SeamCost>* trace) {
         const SeamCost* cost = trace ? &(*trace)[size_t(code + 1)] : nullptr;
         benchmark::RegisterBenchmark(("BM_Query/" + std::to_string(code)).c_str(), BM_Query, code, cost);
     }
+    const uint32_t walked = trace ? uint32_t((*trace)[1].sleeps) : nativeSeam().systemReport().processorCount;
+    benchmark::RegisterBenchmark("BM_BareProcessorWalk", BM_BareProcessorWalk, walked)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_NativeDetection", BM_NativeDetection, trace ? &(*trace)[1] : nullptr)
         ->Unit(benchmark::kMicrosecond);
 }

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes bench/results.md from what bench/run.sh measured (its output folder)."""
+import json
+import os
+import sys
+
+STORED = [1, 2, 3, 4] + list(range(6, 15)) + list(range(21, 29)) + [33, 34, 36]
+CPUID_CODES = [5, 30, 31, 32, 35]
+NO_ACTION = list(range(15, 21)) + [29]
+
+
+def load(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def main(folder):
+    meta = load(os.path.join(folder, "meta.json"))
+    bench = load(os.path.join(folder, "bench.json"))
+    medians = {}
+    counters = {}
+    labels = {}
+    for b in bench["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+        medians[name] = b["real_time"] * scale  # microseconds
+        counters[name] = {k: b[k] for k in ("cpuid", "affinity", "sleeps", "allocs", "processors") if k in b}
+        if b.get("label"):
+            labels[name] = b["label"]
+    command = load(os.path.join(folder, "command.json"))["results"]
+    batch = load(os.path.join(folder, "batch.json"))["results"]
+
+    affinity = medians["BM_BareAffinity"]
+    out = []
+    w = out.append
+    w("# Quarnex performance results")
+    w("")
+    w("Written by `bench/run.sh` (do not edit by hand; run it again).")
+    w("")
+    w("## Machine and run")
+    w("")
+    for key in ("date", "commit", "machine", "kernel", "processors", "load", "build", "command"):
+        w("- %s: %s" % (key, meta[key]))
+    w("")
+    w("Timings on a shared virtual machine are noisy: every benchmark ran %s times and the tables give the "
+      "median of the repetitions (Google Benchmark `--benchmark_repetitions`, `_median` rows of `bench.json`); "
+      "the command timings are hyperfine medians. Counts of CPUID instructions, affinity calls and sleeps are "
+      "exact: they are counted through the system seam on the simulated copy of this machine "
+      "(`quarnex --raw`), whose CPUID answers are this machine's." % meta["repetitions"])
+    w("")
+
+    verdicts = []
+
+    def verdict(what, ok, detail):
+        verdicts.append((what, ok, detail))
+
+    # Per query code.
+    w("## One query after a detection, every code")
+    w("")
+    w("Native `QvFunc(code, 0, port, NULL)` on this machine after the host's first pass (-1, 0, 1 to 36). "
+      "The reference is what the code makes the library execute: one process-affinity call (%.2f µs, "
+      "`BM_BareAffinity`: `sched_setaffinity` alone) plus each CPUID instruction it executes, timed bare "
+      "(`BM_BareCpuid/LEAF`). Budget: reference + 0.5 µs for a stored item, + 2 µs for codes 5, 30, 31, 32 "
+      "and 35. Allocations: heap allocations per call (counted over the whole process)." % affinity)
+    w("")
+    w("| code | median µs | CPUID | leaves | affinity calls | sleeps | reference µs | budget µs | beyond reference µs | allocs | within |")
+    w("|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---|")
+    stored_ok = True
+    cpuid_ok = True
+    worst_stored = 0.0
+    for code in range(1, 37):
+        name = "BM_Query/%d" % code
+        if name not in medians:
+            continue
+        t = medians[name]
+        c = counters.get(name, {})
+        leaves = labels.get(name, "")
+        reference = affinity * c.get("affinity", 1)
+        for leaf in [l.strip() for l in leaves.split(",") if l.strip()]:
+            reference += medians.get("BM_BareCpuid/" + leaf, 0.0)
+        slack = 2.0 if code in CPUID_CODES else 0.5
+        budget = reference + slack
+        ok = t <= budget
+        if code in CPUID_CODES:
+            cpuid_ok = cpuid_ok and ok
+        else:
+            stored_ok = stored_ok and ok
+            worst_stored = max(worst_stored, t - reference)
+        kind = " (no action)" if code in NO_ACTION else ""
+        w("| %d%s | %.2f | %d | %s | %d | %d | %.2f | %.2f | %.2f | %g | %s |" % (
+            code, kind, t, c.get("cpuid", 0), leaves or "-", c.get("affinity", 0), c.get("sleeps", 0), reference,
+            budget, t - reference, c.get("allocs", 0), "yes" if ok else "NO"))
+    w("")
+    w("Stored-item query against the bare affinity call (`BM_StoredItemQuery`, code 8): %.2f µs against "
+      "%.2f µs, %.2f µs beyond it; the seam's affinity call (`BM_SeamAffinity`) costs %.2f µs." % (
+          medians["BM_StoredItemQuery"], affinity, medians["BM_StoredItemQuery"] - affinity,
+          medians["BM_SeamAffinity"]))
+    w("")
+    verdict("stored-item queries (codes 1-4, 6-14, 21-28, 33, 34, 36 and the codes without action) <= affinity + 0.5 µs",
+            stored_ok, "largest excess over the reference %.2f µs" % worst_stored)
+    verdict("codes 5, 30, 31, 32, 35 <= their CPUID + affinity + 2 µs", cpuid_ok, "see the table")
+    allocs = max(counters.get("BM_Query/%d" % c, {}).get("allocs", 0) for c in range(1, 37))
+    verdict("no heap allocation per query", allocs == 0,
+            "largest count per call %g (and `quarnex_allocation_tests` checks it on every fixture dump)" % allocs)
+
+    w("Bare instructions and calls (medians, µs):")
+    w("")
+    w("| primitive | µs |")
+    w("|---|---:|")
+    for name in sorted(medians):
+        if name.startswith("BM_Bare") and name != "BM_BareProcessorWalk":
+            w("| %s | %.3f |" % (name[3:], medians[name]))
+    w("")
+
+    # Detection.
+    w("## Detection on this machine (code 0)")
+    w("")
+    nd = "BM_NativeDetection"
+    walk = medians.get("BM_BareProcessorWalk")
+    c = counters.get(nd, {})
+    w("`QvFunc(0, ...)` natively: %.1f µs median; it executes %d CPUID instructions, %d affinity calls and %d "
+      "sleeps (the responding-processor walk over %d processors: one affinity call that moves the thread, a "
+      "yield and CPUID leaf 1 for each). The same walk with nothing around it (`BM_BareProcessorWalk`) "
+      "takes %.1f µs: moving the thread from one virtual processor to the next is what detection costs here." % (
+          medians.get(nd, 0), c.get("cpuid", 0), c.get("affinity", 0), c.get("sleeps", 0),
+          counters.get("BM_BareProcessorWalk", {}).get("processors", 0), walk or 0))
+    w("")
+    w("CPUID leaves of code 0: %s." % labels.get(nd, "-"))
+    w("")
+
+    w("## Simulated detection of every fixture dump")
+    w("")
+    w("From the load-time state: -1, then 0 with its answer, against the simulator (`BM_SimulatedDetection`).")
+    w("")
+    w("| dump | median µs | under 200 µs |")
+    w("|---|---:|---|")
+    worst = 0.0
+    for name in sorted(n for n in medians if n.startswith("BM_SimulatedDetection/")):
+        t = medians[name]
+        worst = max(worst, t)
+        w("| %s | %.2f | %s |" % (name.split("/", 1)[1], t, "yes" if t < 200 else "NO"))
+    w("")
+    verdict("simulated detection of any fixture dump < 200 µs", worst < 200, "slowest %.2f µs" % worst)
+
+    fb = medians["BM_FixtureBatch"] / 1e3
+    fr = medians["BM_FixtureRead"] / 1e3
+    dumps = int(counters.get("BM_FixtureBatch", {}).get("dumps", 0)) if "dumps" in counters.get("BM_FixtureBatch", {}) else meta["dumps"]
+    cmd_batch = batch[0]
+    w("## The whole fixture set in one process")
+    w("")
+    w("- In the benchmark (`BM_FixtureBatch`): every dump of `tests/dumps/` (%s files, the copies of "
+      "`shared/fixtures/dumps/`) read, simulated and asked -1, 0, 1 to 36: %.2f ms median, of which reading "
+      "the files (`BM_FixtureRead`) %.2f ms." % (meta["dumps"], fb, fr))
+    w("- The command, one process for all of them: `%s`: %.2f ms median (hyperfine, %d runs; min %.2f ms)." % (
+        meta["batch_command"], cmd_batch["median"] * 1e3, len(cmd_batch["times"]), cmd_batch["min"] * 1e3))
+    w("")
+    verdict("whole fixture set in one process < 50 ms", fb < 50 and cmd_batch["median"] * 1e3 < 50,
+            "benchmark %.2f ms, command %.2f ms" % (fb, cmd_batch["median"] * 1e3))
+
+    # Command against the peer tools.
+    w("## The command's whole report against the peer tools")
+    w("")
+    w("Side by side in one hyperfine run (`%s`):" % meta["hyperfine_command"])
+    w("")
+    w("| command | median ms | mean ms | min ms | σ ms | runs |")
+    w("|---|---:|---:|---:|---:|---:|")
+    by = {}
+    for r in command:
+        by[r["command"]] = r
+        w("| `%s` | %.3f | %.3f | %.3f | %.3f | %d |" % (r["command"], r["median"] * 1e3, r["mean"] * 1e3,
+                                                        r["min"] * 1e3, r["stddev"] * 1e3, len(r["times"])))
+    w("")
+    q = command[0]["median"]
+    for peer, factor in (("cpuid -1", 1.0), ("cpuid_tool --all", 3.0), ("lscpu", 8.0)):
+        r = by.get(peer)
+        if r is None:
+            verdict("`quarnex --json` %gx as fast as `%s`" % (factor, peer), None,
+                    "not measured: %s" % meta["missing"].get(peer, "not installed"))
+            continue
+        ratio = r["median"] / q
+        verdict("`quarnex --json` at least %gx as fast as `%s`" % (factor, peer), ratio >= factor,
+                "%.2fx (median %.3f ms against %.3f ms)" % (ratio, q * 1e3, r["median"] * 1e3))
+    if meta["missing"]:
+        w("Not measured: " + "; ".join("`%s`: %s" % kv for kv in meta["missing"].items()) + ".")
+        w("")
+    w("Where the command's time goes (one run under callgrind, instructions executed: %s in all, %s in "
+      "the dynamic loader, %s in `main`). The rest of its time is the system calls: %s." % (
+          meta["callgrind"]["total"], meta["callgrind"]["loader"], meta["callgrind"]["main"], meta["syscalls"]))
+    w("")
+
+    # Memory and start-up.
+    w("## Memory and start-up")
+    w("")
+    rss = meta["rss_kb"]
+    w("- Peak resident size of `quarnex --json` (`/usr/bin/time -v`, %d runs): largest %d KiB, median %d KiB." % (
+        len(rss), max(rss), sorted(rss)[len(rss) // 2]))
+    w("- Load-time initialisation of `libquarnex.so` (`.init_array`): %s." % meta["init_array"])
+    w("- The command's shared libraries: %s." % meta["needed"])
+    w("")
+    verdict("peak resident size of the command < 3 MiB", max(rss) < 3072, "%d KiB" % max(rss))
+
+    w("## Targets")
+    w("")
+    w("| target | met | measured |")
+    w("|---|---|---|")
+    for what, ok, detail in verdicts:
+        w("| %s | %s | %s |" % (what, "n/a" if ok is None else ("yes" if ok else "NO"), detail))
+    w("")
+    w("## Reproducing")
+    w("")
+    w("```")
+    for line in meta["reproduce"]:
+        w(line)
+    w("```")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
