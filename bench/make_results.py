@@ -185,9 +185,25 @@ def main(folder):
     if meta["missing"]:
         w("Not measured: " + "; ".join("`%s`: %s" % kv for kv in meta["missing"].items()) + ".")
         w("")
-    w("Where the command's time goes (one run under callgrind, instructions executed: %s in all, %s in "
-      "the dynamic loader, %s in `main`). The rest of its time is the system calls: %s." % (
-          meta["callgrind"]["total"], meta["callgrind"]["loader"], meta["callgrind"]["main"], meta["syscalls"]))
+    cg = meta["callgrind"]
+    w("Where the command's time goes:")
+    w("")
+    true_run = by.get("true")
+    walk_ms = (walk or 0) / 1e3
+    if true_run:
+        rest = q * 1e3 - true_run["median"] * 1e3 - walk_ms
+        w("- Starting a process at all (`true`): %.3f ms median. The responding-processor walk that detection "
+          "must make on this machine (%d thread moves, `BM_BareProcessorWalk` above): %.3f ms. Together the "
+          "floor of any command that answers the host's sequence here: %.3f ms; `cpuid -1` makes neither "
+          "the moves nor the pin to the first processor. What `quarnex --json` spends beyond that floor: "
+          "%.3f ms (median against median, the rest of its system calls included)." % (
+              true_run["median"] * 1e3, counters.get("BM_BareProcessorWalk", {}).get("processors", 0), walk_ms,
+              true_run["median"] * 1e3 + walk_ms, rest))
+    w("- Its system calls (`strace -c`): %s." % meta["syscalls"])
+    w("- Instructions (callgrind, on the simulated copy of this machine, `--dump this-machine.txt`: valgrind "
+      "answers CPUID with a processor of its own): %s in all; %s in the dynamic loader before `main`; %s in "
+      "`main`, of which %s reading the machine file and %s in `QvFunc` (the whole host sequence, the "
+      "simulator's answers included)." % (cg["total"], cg["loader"], cg["main"], cg["reader"], cg["library"]))
     w("")
 
     # Memory and start-up.

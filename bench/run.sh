@@ -29,10 +29,11 @@ quarnex="$build/quarnex"
 echo "== benchmarks ($repetitions repetitions)" >&2
 QUARNEX_BENCH_MACHINE="$out/this-machine.txt" "$build/quarnex_bench" \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-  --benchmark_min_time="$min_time" \
+  --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
   --benchmark_out="$out/bench.json" --benchmark_out_format=json >"$out/bench.txt"
 
 echo "== the command against the peer tools" >&2
+# `true` is the cost of starting a process at all, for comparison.
 peers=("$quarnex --json")
 missing="{}"
 add_peer() {  # command, the program it needs, why it may be missing
@@ -45,6 +46,7 @@ add_peer() {  # command, the program it needs, why it may be missing
 add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "libcpuid's cpuid_tool is in no Debian package (libcpuid16 and libcpuid-dev ship the library only), so it cannot be installed here"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
+add_peer "true" true "no true"
 hyperfine -N --warmup 50 --runs "$runs" --export-json "$out/command.json" "${peers[@]}" >"$out/command.txt" 2>&1
 
 mapfile -t dumps < <(find tests/dumps -type f | sort)
@@ -57,12 +59,20 @@ rss=()
 for _ in $(seq 20); do
   rss+=("$(/usr/bin/time -v "$quarnex" --json 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')")
 done
-valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" "$quarnex" --json >/dev/null 2>"$out/callgrind.txt"
+# Instructions, counted by callgrind on the simulated copy of this machine
+# (valgrind answers CPUID itself, with a processor of its own, so a native
+# run under it would take another processor's paths).
+valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" "$quarnex" --json --dump "$out/this-machine.txt" \
+  >/dev/null 2>"$out/callgrind.txt"
 callgrind_annotate --inclusive=yes "$out/callgrind.out" >"$out/callgrind-annotated.txt" 2>/dev/null || true
-total=$(awk '/PROGRAM TOTALS/ {print $1; exit}' "$out/callgrind-annotated.txt")
-loader=$(awk '/rtld.c:_dl_start / {print $1; exit}' "$out/callgrind-annotated.txt")
-main_ir=$(awk '/cli\/main.cpp:main / {print $1; exit}' "$out/callgrind-annotated.txt")
-syscalls=$(strace -c "$quarnex" --json 2>&1 >/dev/null | awk '$NF != "total" && $4 ~ /^[0-9]+$/ {n[$NF]=$4} END {for (k in n) printf "%s %s, ", n[k], k}' | sed 's/, $//')
+ir() { awk -v pattern="$1" '$0 ~ pattern {print $1; exit}' "$out/callgrind-annotated.txt"; }
+total=$(ir "PROGRAM TOTALS")
+loader=$(ir "rtld.c:_dl_start ")
+main_ir=$(ir "main.cpp:main ")
+library_ir=$(ir "query.cpp:QvFunc ")
+reader_ir=$(ir "readMachineFile")
+syscalls=$(strace -c "$quarnex" --json 2>&1 >/dev/null |
+  awk '$NF != "total" && $4 ~ /^[0-9]+$/ {print $4, $NF}' | sort -rn | awk '{printf "%s %s, ", $1, $2}' | sed 's/, $//')
 init_array=$(nm -C "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)
 needed=$(readelf -d "$quarnex" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)
 
@@ -86,7 +96,8 @@ meta = {
     "hyperfine_command": "hyperfine -N --warmup 50 --runs $runs " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
     "missing": json.loads('''$missing'''),
     "rss_kb": [int(x) for x in "${rss[*]}".split()],
-    "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir"},
+    "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir", "library": "$library_ir",
+                  "reader": "$reader_ir"},
     "syscalls": "$syscalls",
     "init_array": "constructors: " + ("$init_array" or "none") + " (module_state.cpp's is the processor record's, which runs the OS identification at load; nothing else runs at load)",
     "needed": "$needed",
@@ -97,7 +108,8 @@ meta = {
         "QUARNEX_BENCH_MACHINE=this-machine.txt ./quarnex_bench --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true --benchmark_min_time=$min_time",
         "hyperfine -N --warmup 50 --runs $runs " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
         "/usr/bin/time -v ./quarnex --json   # Maximum resident set size",
-        "valgrind --tool=callgrind ./quarnex --json",
+        "valgrind --tool=callgrind ./quarnex --json --dump this-machine.txt",
+        "strace -c ./quarnex --json",
     ],
 }
 json.dump(meta, open(sys.argv[1], "w"), indent=1)
