@@ -20,7 +20,7 @@ runs="${RUNS:-300}"
 out="$build/bench-results"
 mkdir -p "$out"
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm >/dev/null
 
 quarnex="$build/quarnex"
