@@ -14,6 +14,10 @@ def load(path):
         return json.load(f)
 
 
+def load_json(path):
+    return load(path) if os.path.exists(path) else None
+
+
 def main(folder):
     meta = load(os.path.join(folder, "meta.json"))
     bench = load(os.path.join(folder, "bench.json"))
@@ -214,6 +218,12 @@ def main(folder):
         len(rss), max(rss), sorted(rss)[len(rss) // 2]))
     w("- Load-time initialisation of `libquarnex.so` (`.init_array`): %s." % meta["init_array"])
     w("- The command's shared libraries: %s." % meta["needed"])
+    load = load_json(os.path.join(folder, "load.json"))
+    if load:
+        r = load["results"][0]
+        w("- A C host that loads `libquarnex.so` and asks code 33 (`bench/load_host_linux.c`): %.3f ms median, "
+          "peak resident size %d KiB; the library needs only %s." % (
+              r["median"] * 1e3, meta["load_rss_kb"], meta["library_needed"]))
     w("")
     verdict("peak resident size of the command < 3 MiB", max(rss) < 3072, "%d KiB" % max(rss))
 

@@ -21,7 +21,7 @@ out="$build/bench-results"
 mkdir -p "$out"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm >/dev/null
+cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm quarnex_load_host >/dev/null
 
 quarnex="$build/quarnex"
 "$quarnex" --raw >"$out/this-machine.txt"
@@ -53,6 +53,11 @@ mapfile -t dumps < <(find tests/dumps -type f | sort)
 batch_command="$quarnex --json"
 for d in "${dumps[@]}"; do batch_command+=" --dump $d"; done
 hyperfine -N --warmup 5 --runs 50 --export-json "$out/batch.json" "$batch_command" >"$out/batch.txt" 2>&1
+
+# What loading the library costs a host written in C.
+hyperfine -N --warmup 20 --runs "$runs" --export-json "$out/load.json" "$build/quarnex_load_host $build/libquarnex.so" \
+  >"$out/load.txt" 2>&1
+load_rss=$(/usr/bin/time -v "$build/quarnex_load_host" "$build/libquarnex.so" 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')
 
 echo "== memory, instructions, start-up" >&2
 rss=()
@@ -101,6 +106,8 @@ meta = {
     "syscalls": "$syscalls",
     "init_array": "constructors: " + ("$init_array" or "none") + " (module_state.cpp's is the processor record's, which runs the OS identification at load; nothing else runs at load)",
     "needed": "$needed",
+    "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
+    "load_rss_kb": int("$load_rss" or 0),
     "reproduce": [
         "bench/run.sh",
         "# or by hand, in the build folder:",
