@@ -193,16 +193,20 @@ def main(folder):
     w("Where the command's time goes:")
     w("")
     true_run = by.get("true")
-    walk_ms = (walk or 0) / 1e3
+    floor = by.get(meta["prescribed_command"])
     if true_run:
-        rest = q * 1e3 - true_run["median"] * 1e3 - walk_ms
-        w("- Starting a process at all (`true`): %.3f ms median. The responding-processor walk that detection "
-          "must make on this machine (%d thread moves, `BM_BareProcessorWalk` above): %.3f ms. Together the "
-          "floor of any command that answers the host's sequence here: %.3f ms; `cpuid -1` makes neither "
-          "the moves nor the pin to the first processor. What `quarnex --json` spends beyond that floor: "
-          "%.3f ms (median against median, the rest of its system calls included)." % (
-              true_run["median"] * 1e3, counters.get("BM_BareProcessorWalk", {}).get("processors", 0), walk_ms,
-              true_run["median"] * 1e3 + walk_ms, rest))
+        w("- Starting a process at all (`true`): %.3f ms median." % (true_run["median"] * 1e3))
+    if floor:
+        w("- A process that makes only the calls the host's sequence prescribes on this machine, and nothing "
+          "else (`%s`: affinity calls, CPUID instructions, and the responding-processor walk whose %d thread "
+          "moves are most of it; `bench/prescribed_calls_linux.c`): %.3f ms median. `cpuid -1` makes neither "
+          "the moves nor the pin to the first processor." % (
+              meta["prescribed_command"].split("/")[-1], counters.get(nd, {}).get("sleeps", 0),
+              floor["median"] * 1e3))
+        w("- `quarnex --json` beyond that floor: %.3f ms (median against median)." % (
+            q * 1e3 - floor["median"] * 1e3))
+        verdict("`quarnex --json` beyond the prescribed calls of its sequence (no target; the floor above)", None,
+                "%.3f ms over %.3f ms" % (q * 1e3 - floor["median"] * 1e3, floor["median"] * 1e3))
     w("- Its system calls (`strace -c`): %s." % meta["syscalls"])
     w("- Instructions (callgrind, on the simulated copy of this machine, `--dump this-machine.txt`: valgrind "
       "answers CPUID with a processor of its own): %s in all; %s in the dynamic loader before `main`; %s in "
@@ -218,9 +222,9 @@ def main(folder):
         len(rss), max(rss), sorted(rss)[len(rss) // 2]))
     w("- Load-time initialisation of `libquarnex.so` (`.init_array`): %s." % meta["init_array"])
     w("- The command's shared libraries: %s." % meta["needed"])
-    load = load_json(os.path.join(folder, "load.json"))
-    if load:
-        r = load["results"][0]
+    host_load = load_json(os.path.join(folder, "load.json"))
+    if host_load:
+        r = host_load["results"][0]
         w("- A C host that loads `libquarnex.so` and asks code 33 (`bench/load_host_linux.c`): %.3f ms median, "
           "peak resident size %d KiB; the library needs only %s." % (
               r["median"] * 1e3, meta["load_rss_kb"], meta["library_needed"]))

@@ -93,6 +93,13 @@ void BM_Query(benchmark::State& state, int code, const SeamCost* cost) {
     seamCounters(state, cost);
 }
 
+// The firmware probe (code -1) on this machine, after the first one.
+void BM_FirmwareProbe(benchmark::State& state, const SeamCost* cost) {
+    ensureNativeDetection();
+    for (auto _ : state) benchmark::DoNotOptimize(QvFunc(QV_FIRMWARE_PROBE, 0, "", nullptr));
+    seamCounters(state, cost);
+}
+
 // A whole detection (code 0) on this machine, after the first one.
 void BM_NativeDetection(benchmark::State& state, const SeamCost* cost) {
     ensureNativeDetection();
@@ -125,6 +132,8 @@ void registerQueryBenchmarks(const std::vector<SeamCost>* trace) {
     }
     const uint32_t walked = trace ? uint32_t((*trace)[1].sleeps) : nativeSeam().systemReport().processorCount;
     benchmark::RegisterBenchmark("BM_BareProcessorWalk", BM_BareProcessorWalk, walked)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_FirmwareProbe", BM_FirmwareProbe, trace ? &(*trace)[0] : nullptr)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_NativeDetection", BM_NativeDetection, trace ? &(*trace)[1] : nullptr)
         ->Unit(benchmark::kMicrosecond);

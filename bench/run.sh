@@ -21,7 +21,8 @@ out="$build/bench-results"
 mkdir -p "$out"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm quarnex_load_host >/dev/null
+cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm quarnex_load_host \
+  quarnex_prescribed_calls >/dev/null
 
 quarnex="$build/quarnex"
 "$quarnex" --raw >"$out/this-machine.txt"
@@ -33,6 +34,15 @@ QUARNEX_BENCH_MACHINE="$out/this-machine.txt" "$build/quarnex_bench" \
   --benchmark_out="$out/bench.json" --benchmark_out_format=json >"$out/bench.txt"
 
 echo "== the command against the peer tools" >&2
+# The command's prescribed calls, from the counts of -1, 0 and 1 to 36.
+sum_counter() {
+  jq "[.benchmarks[] | select(.aggregate_name == \"median\") |
+       select(.run_name | test(\"^BM_(FirmwareProbe|NativeDetection|Query/[0-9]+)$\")) | .$1 // 0] | add" "$out/bench.json"
+}
+prescribed_affinity=$(sum_counter affinity)
+prescribed_cpuid=$(sum_counter cpuid)
+prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" and .aggregate_name == "median") | .sleeps][0] // 0' "$out/bench.json")
+prescribed="$build/quarnex_prescribed_calls $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 # `true` is the cost of starting a process at all, for comparison.
 peers=("$quarnex --json")
 missing="{}"
@@ -47,6 +57,7 @@ add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "libcpuid's cpuid_tool is in no Debian package (libcpuid16 and libcpuid-dev ship the library only), so it cannot be installed here"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
+peers+=("$prescribed")
 hyperfine -N --warmup 50 --runs "$runs" --export-json "$out/command.json" "${peers[@]}" >"$out/command.txt" 2>&1
 
 mapfile -t dumps < <(find tests/dumps -type f | sort)
@@ -108,6 +119,7 @@ meta = {
     "needed": "$needed",
     "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
     "load_rss_kb": int("$load_rss" or 0),
+    "prescribed_command": "$prescribed",
     "reproduce": [
         "bench/run.sh",
         "# or by hand, in the build folder:",

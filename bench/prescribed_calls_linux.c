@@ -1,0 +1,48 @@
+/* The system calls and CPUID instructions that `quarnex --json` must make,
+ * and nothing else: a process that pins itself to the first processor,
+ * walks WALK processors (affinity to one processor, yield, CPUID leaf 1),
+ * comes back, and makes the remaining affinity calls and CPUID instructions
+ * of the host's sequence. bench/run.sh times it beside the command: it is
+ * the floor of any program that answers the sequence on this machine.
+ *
+ *   quarnex_prescribed_calls AFFINITY_CALLS CPUID_INSTRUCTIONS WALK */
+#define _GNU_SOURCE
+#include <cpuid.h>
+#include <sched.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+static int pin(unsigned mask) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int i = 0; i < 32; ++i) {
+        if (mask & (1u << i)) CPU_SET(i, &set);
+    }
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+static unsigned leaf1(void) {
+    unsigned a, b, c, d;
+    __cpuid_count(1, 0, a, b, c, d);
+    return a ^ b ^ c ^ d;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fprintf(stderr, "usage: %s AFFINITY_CALLS CPUID_INSTRUCTIONS WALK\n", argv[0]);
+        return 2;
+    }
+    long affinity = atol(argv[1]), instructions = atol(argv[2]), walk = atol(argv[3]);
+    unsigned sink = 0;
+    pin(1);
+    --affinity;
+    for (long i = 0; i < walk; ++i, --affinity, --instructions) {
+        if (!pin(i < 32 ? 1u << i : 0u)) continue;
+        sched_yield();
+        sink ^= leaf1();
+    }
+    for (; affinity > 0; --affinity) pin(1);
+    for (; instructions > 0; --instructions) sink ^= leaf1();
+    printf("%u\n", sink & 1);
+    return 0;
+}
