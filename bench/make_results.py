@@ -14,6 +14,32 @@ def load(path):
         return json.load(f)
 
 
+def pooled_rounds(folder, rounds):
+    """The hyperfine results of every round, each command's times pooled, in
+    the order of the first round."""
+    pooled = {}
+    order = []
+    for r in range(rounds):
+        for result in load(os.path.join(folder, "command-%d.json" % r))["results"]:
+            if result["command"] not in pooled:
+                order.append(result["command"])
+                pooled[result["command"]] = {"command": result["command"], "times": [], "round_medians": []}
+            pooled[result["command"]]["times"] += result["times"]
+            pooled[result["command"]]["round_medians"].append(result["median"])
+    out = []
+    for name in order:
+        p = pooled[name]
+        times = sorted(p["times"])
+        n = len(times)
+        mean = sum(times) / n
+        p["median"] = times[n // 2] if n % 2 else (times[n // 2 - 1] + times[n // 2]) / 2
+        p["mean"] = mean
+        p["min"] = times[0]
+        p["stddev"] = (sum((t - mean) ** 2 for t in times) / max(n - 1, 1)) ** 0.5
+        out.append(p)
+    return out
+
+
 def load_json(path):
     return load(path) if os.path.exists(path) else None
 
@@ -33,7 +59,7 @@ def main(folder):
         counters[name] = {k: b[k] for k in ("cpuid", "affinity", "sleeps", "allocs", "processors") if k in b}
         if b.get("label"):
             labels[name] = b["label"]
-    command = load(os.path.join(folder, "command.json"))["results"]
+    command = pooled_rounds(folder, meta["rounds"])
     batch = load(os.path.join(folder, "batch.json"))["results"]
 
     affinity = medians["BM_BareAffinity"]
@@ -166,15 +192,16 @@ def main(folder):
     # Command against the peer tools.
     w("## The command's whole report against the peer tools")
     w("")
-    w("Side by side in one hyperfine run (`%s`):" % meta["hyperfine_command"])
+    w("Side by side with hyperfine (`%s`); the times of the rounds pooled:" % meta["hyperfine_command"])
     w("")
-    w("| command | median ms | mean ms | min ms | σ ms | runs |")
-    w("|---|---:|---:|---:|---:|---:|")
+    w("| command | median ms | medians of the rounds ms | mean ms | min ms | σ ms | runs |")
+    w("|---|---:|---|---:|---:|---:|---:|")
     by = {}
     for r in command:
         by[r["command"]] = r
-        w("| `%s` | %.3f | %.3f | %.3f | %.3f | %d |" % (r["command"], r["median"] * 1e3, r["mean"] * 1e3,
-                                                        r["min"] * 1e3, r["stddev"] * 1e3, len(r["times"])))
+        w("| `%s` | %.3f | %s | %.3f | %.3f | %.3f | %d |" % (
+            r["command"], r["median"] * 1e3, ", ".join("%.3f" % (m * 1e3) for m in r["round_medians"]),
+            r["mean"] * 1e3, r["min"] * 1e3, r["stddev"] * 1e3, len(r["times"])))
     w("")
     q = command[0]["median"]
     for peer, factor in (("cpuid -1", 1.0), ("cpuid_tool --all", 3.0), ("lscpu", 8.0)):
@@ -205,6 +232,13 @@ def main(folder):
               floor["median"] * 1e3))
         w("- `quarnex --json` beyond that floor: %.3f ms (median against median)." % (
             q * 1e3 - floor["median"] * 1e3))
+        delayed = by.get(meta["prescribed_command"] + " 400")
+        if delayed:
+            w("- The same prescribed calls with 0.4 ms of spinning between the pin and the walk (about what the "
+              "command spends on -1 and the detection steps before its walk): %.3f ms median. On this virtual "
+              "machine the walk slows down the later it starts after the process began: the other virtual "
+              "processors have gone idle by then, and waking each one for the move takes the host longer." % (
+                  delayed["median"] * 1e3))
         verdict("`quarnex --json` beyond the prescribed calls of its sequence (no target; the floor above)", None,
                 "%.3f ms over %.3f ms" % (q * 1e3 - floor["median"] * 1e3, floor["median"] * 1e3))
     w("- Its system calls (`strace -c`): %s." % meta["syscalls"])

@@ -57,8 +57,17 @@ add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "libcpuid's cpuid_tool is in no Debian package (libcpuid16 and libcpuid-dev ship the library only), so it cannot be installed here"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
-peers+=("$prescribed")
-hyperfine -N --warmup 50 --runs "$runs" --export-json "$out/command.json" "${peers[@]}" >"$out/command.txt" 2>&1
+peers+=("$prescribed" "$prescribed 400")
+# Hyperfine runs one command after the other; on a shared machine the load
+# drifts between them, so the side-by-side run is made in rounds, each with
+# the commands in another order, and the times of all rounds are pooled.
+rounds="${ROUNDS:-3}"
+: >"$out/command.txt"
+for ((r = 0; r < rounds; ++r)); do
+  order=("${peers[@]:r % ${#peers[@]}}" "${peers[@]:0:r % ${#peers[@]}}")
+  hyperfine -N --warmup 20 --runs "$((runs / rounds))" --export-json "$out/command-$r.json" "${order[@]}" \
+    >>"$out/command.txt" 2>&1
+done
 
 mapfile -t dumps < <(find tests/dumps -type f | sort)
 batch_command="$quarnex --json"
@@ -109,7 +118,8 @@ meta = {
     "repetitions": $repetitions,
     "dumps": ${#dumps[@]},
     "batch_command": "$quarnex --json --dump tests/dumps/... (all ${#dumps[@]})",
-    "hyperfine_command": "hyperfine -N --warmup 50 --runs $runs " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
+    "hyperfine_command": "hyperfine -N --warmup 20 --runs $((runs / rounds)) " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')) + ", $rounds rounds, each with the commands rotated",
+    "rounds": $rounds,
     "missing": json.loads('''$missing'''),
     "rss_kb": [int(x) for x in "${rss[*]}".split()],
     "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir", "library": "$library_ir",
@@ -125,7 +135,7 @@ meta = {
         "# or by hand, in the build folder:",
         "./quarnex --raw > this-machine.txt",
         "QUARNEX_BENCH_MACHINE=this-machine.txt ./quarnex_bench --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true --benchmark_min_time=$min_time",
-        "hyperfine -N --warmup 50 --runs $runs " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
+        "hyperfine -N --warmup 20 --runs $((runs / rounds)) " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
         "/usr/bin/time -v ./quarnex --json   # Maximum resident set size",
         "valgrind --tool=callgrind ./quarnex --json --dump this-machine.txt",
         "strace -c ./quarnex --json",
