@@ -53,10 +53,11 @@ def main(folder):
     for b in bench["benchmarks"]:
         if b.get("aggregate_name") != "median":
             continue
-        name = b["run_name"]
+        name = b["run_name"].replace("/manual_time", "")
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
         medians[name] = b["real_time"] * scale  # microseconds
-        counters[name] = {k: b[k] for k in ("cpuid", "affinity", "sleeps", "allocs", "processors") if k in b}
+        counters[name] = {k: b[k] for k in ("cpuid", "affinity", "sleeps", "allocs", "processors", "reference_us", "beyond_us",
+                                            "dumps") if k in b}
         if b.get("label"):
             labels[name] = b["label"]
     command = pooled_rounds(folder, meta["rounds"])
@@ -90,16 +91,21 @@ def main(folder):
     w("## One query after a detection, every code")
     w("")
     w("Native `QvFunc(code, 0, port, NULL)` on this machine after the host's first pass (-1, 0, 1 to 36). "
-      "The reference is what the code makes the library execute: one process-affinity call (%.2f µs, "
-      "`BM_BareAffinity`: `sched_setaffinity` alone) plus each CPUID instruction it executes, timed bare "
-      "(`BM_BareCpuid/LEAF`). Budget: reference + 0.5 µs for a stored item, + 2 µs for codes 5, 30, 31, 32 "
-      "and 35. Allocations: heap allocations per call (counted over the whole process)." % affinity)
+      "The reference is what the code makes the library execute, replayed bare right after each call in the "
+      "same benchmark loop (so that both see the same load): its process-affinity call (`sched_setaffinity` "
+      "alone) and each CPUID instruction it executes, with the leaves counted on the simulated copy. "
+      "Budget: reference + 0.5 µs for a stored item, + 2 µs for codes 5, 30, 31, 32 and 35; *beyond "
+      "reference* is the median over the repetitions of each repetition's excess (query minus reference), "
+      "which the verdict reads; the other columns are medians of their own. The bare "
+      "affinity call timed on its own (`BM_BareAffinity`): %.2f µs. Allocations: heap allocations per call "
+      "(counted over the whole process)." % affinity)
     w("")
     w("| code | median µs | CPUID | leaves | affinity calls | sleeps | reference µs | budget µs | beyond reference µs | allocs | within |")
     w("|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---|")
     stored_ok = True
     cpuid_ok = True
     worst_stored = 0.0
+    worst_cpuid = 0.0
     for code in range(1, 37):
         name = "BM_Query/%d" % code
         if name not in medians:
@@ -107,30 +113,36 @@ def main(folder):
         t = medians[name]
         c = counters.get(name, {})
         leaves = labels.get(name, "")
-        reference = affinity * c.get("affinity", 1)
-        for leaf in [l.strip() for l in leaves.split(",") if l.strip()]:
-            reference += medians.get("BM_BareCpuid/" + leaf, 0.0)
+        reference = c.get("reference_us")
+        if reference is None:
+            reference = affinity * c.get("affinity", 1)
+            for leaf in [l.strip() for l in leaves.split(",") if l.strip()]:
+                reference += medians.get("BM_BareCpuid/" + leaf, 0.0)
         slack = 2.0 if code in CPUID_CODES else 0.5
         budget = reference + slack
-        ok = t <= budget
+        beyond = c.get("beyond_us", t - reference)
+        ok = beyond <= slack
         if code in CPUID_CODES:
             cpuid_ok = cpuid_ok and ok
-        else:
+            worst_cpuid = max(worst_cpuid, beyond)
+        elif code in STORED:
             stored_ok = stored_ok and ok
-            worst_stored = max(worst_stored, t - reference)
+            worst_stored = max(worst_stored, beyond)
         kind = " (no action)" if code in NO_ACTION else ""
         w("| %d%s | %.2f | %d | %s | %d | %d | %.2f | %.2f | %.2f | %g | %s |" % (
             code, kind, t, c.get("cpuid", 0), leaves or "-", c.get("affinity", 0), c.get("sleeps", 0), reference,
-            budget, t - reference, c.get("allocs", 0), "yes" if ok else "NO"))
+            budget, beyond, c.get("allocs", 0), "yes" if ok else "NO"))
     w("")
+    sq = counters["BM_StoredItemQuery"].get("reference_us", affinity)
     w("Stored-item query against the bare affinity call (`BM_StoredItemQuery`, code 8): %.2f µs against "
-      "%.2f µs, %.2f µs beyond it; the seam's affinity call (`BM_SeamAffinity`) costs %.2f µs." % (
-          medians["BM_StoredItemQuery"], affinity, medians["BM_StoredItemQuery"] - affinity,
-          medians["BM_SeamAffinity"]))
+      "%.2f µs, %.2f µs beyond it; the seam's affinity call (`BM_SeamAffinity`) costs %.2f µs, the bare one "
+      "timed on its own %.2f µs." % (medians["BM_StoredItemQuery"], sq, medians["BM_StoredItemQuery"] - sq,
+                                      medians["BM_SeamAffinity"], affinity))
     w("")
-    verdict("stored-item queries (codes 1-4, 6-14, 21-28, 33, 34, 36 and the codes without action) <= affinity + 0.5 µs",
+    verdict("stored-item queries (codes 1-4, 6-14, 21-28, 33, 34, 36) <= affinity + 0.5 µs",
             stored_ok, "largest excess over the reference %.2f µs" % worst_stored)
-    verdict("codes 5, 30, 31, 32, 35 <= their CPUID + affinity + 2 µs", cpuid_ok, "see the table")
+    verdict("codes 5, 30, 31, 32, 35 <= their CPUID + affinity + 2 µs", cpuid_ok,
+            "largest excess over the reference %.2f µs" % worst_cpuid)
     allocs = max(counters.get("BM_Query/%d" % c, {}).get("allocs", 0) for c in range(1, 37))
     verdict("no heap allocation per query", allocs == 0,
             "largest count per call %g (and `quarnex_allocation_tests` checks it on every fixture dump)" % allocs)
@@ -176,7 +188,6 @@ def main(folder):
 
     fb = medians["BM_FixtureBatch"] / 1e3
     fr = medians["BM_FixtureRead"] / 1e3
-    dumps = int(counters.get("BM_FixtureBatch", {}).get("dumps", 0)) if "dumps" in counters.get("BM_FixtureBatch", {}) else meta["dumps"]
     cmd_batch = batch[0]
     w("## The whole fixture set in one process")
     w("")

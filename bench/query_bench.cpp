@@ -3,8 +3,10 @@
 // code makes the library execute.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "api/module_state.h"
 #include "bench/allocation_counter.h"
@@ -29,11 +31,6 @@ void ensureNativeDetection() {
     QvFunc(QV_DETECT, 0, nativePort.c_str(), nullptr);
     for (int code = 1; code <= 36; ++code) QvFunc(code, 0, nativePort.c_str(), nullptr);
     done = true;
-}
-
-void allocationsPerQuery(benchmark::State& state, uint64_t before) {
-    state.counters["allocs"] =
-        benchmark::Counter(double(heapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void seamCounters(benchmark::State& state, const SeamCost* cost) {
@@ -76,20 +73,47 @@ void BM_BareProcessorWalk(benchmark::State& state, uint32_t processors) {
     state.counters["processors"] = double(processors);
 }
 
-// A stored item (code 8, the family) against the affinity call that every
-// query makes.
-void BM_StoredItemQuery(benchmark::State& state) {
+// One query, timed call by call, each call followed by its reference timed
+// apart: the bare affinity call and the CPUID leaves that the code executes
+// (from the seam trace; one affinity call and no CPUID without one). Timing
+// both in the same loop keeps the comparison fair on a machine whose load
+// drifts. The benchmark's time is the query's; the counters reference_us and
+// beyond_us are the reference's mean per call and the query's excess over it.
+void timeQueryAgainstReference(benchmark::State& state, int code, const SeamCost* cost) {
+    using Clock = std::chrono::steady_clock;
     ensureNativeDetection();
-    const uint64_t before = heapAllocations();
-    for (auto _ : state) benchmark::DoNotOptimize(QvFunc(QV_FAMILY, 0, nullptr, nullptr));
-    allocationsPerQuery(state, before);
+    const std::vector<uint32_t> leaves = cost ? cost->cpuidLeaves : std::vector<uint32_t>{};
+    const uint64_t affinityCalls = cost ? cost->processAffinity + cost->threadAffinity : 1;
+    const char* port = nativePort.c_str();
+    double querySeconds = 0;
+    double referenceSeconds = 0;
+    uint64_t queryAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t allocationsBefore = heapAllocations();
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(QvFunc(code, 0, port, nullptr));
+        const Clock::time_point answered = Clock::now();
+        queryAllocations += heapAllocations() - allocationsBefore;
+        for (uint64_t i = 0; i < affinityCalls; ++i) benchmark::DoNotOptimize(bareProcessAffinity(1));
+        for (uint32_t leaf : leaves) benchmark::DoNotOptimize(bareCpuid(leaf, 0));
+        const Clock::time_point referenced = Clock::now();
+        const double seconds = std::chrono::duration<double>(answered - start).count();
+        state.SetIterationTime(seconds);
+        querySeconds += seconds;
+        referenceSeconds += std::chrono::duration<double>(referenced - answered).count();
+    }
+    state.counters["reference_us"] = benchmark::Counter(referenceSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["beyond_us"] =
+        benchmark::Counter((querySeconds - referenceSeconds) * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(double(queryAllocations), benchmark::Counter::kAvgIterations);
 }
 
+// A stored item (code 8, the family) against the affinity call that every
+// query makes.
+void BM_StoredItemQuery(benchmark::State& state) { timeQueryAgainstReference(state, QV_FAMILY, nullptr); }
+
 void BM_Query(benchmark::State& state, int code, const SeamCost* cost) {
-    ensureNativeDetection();
-    const uint64_t before = heapAllocations();
-    for (auto _ : state) benchmark::DoNotOptimize(QvFunc(code, 0, nativePort.c_str(), nullptr));
-    allocationsPerQuery(state, before);
+    timeQueryAgainstReference(state, code, cost);
     seamCounters(state, cost);
 }
 
@@ -125,10 +149,11 @@ void registerQueryBenchmarks(const std::vector<SeamCost>* trace) {
         benchmark::RegisterBenchmark(name, BM_BareCpuid, leaf);
     }
 
-    benchmark::RegisterBenchmark("BM_StoredItemQuery", BM_StoredItemQuery);
+    benchmark::RegisterBenchmark("BM_StoredItemQuery", BM_StoredItemQuery)->UseManualTime();
     for (int code = 1; code <= 36; ++code) {
         const SeamCost* cost = trace ? &(*trace)[size_t(code + 1)] : nullptr;
-        benchmark::RegisterBenchmark(("BM_Query/" + std::to_string(code)).c_str(), BM_Query, code, cost);
+        benchmark::RegisterBenchmark(("BM_Query/" + std::to_string(code)).c_str(), BM_Query, code, cost)
+            ->UseManualTime();
     }
     const uint32_t walked = trace ? uint32_t((*trace)[1].sleeps) : nativeSeam().systemReport().processorCount;
     benchmark::RegisterBenchmark("BM_BareProcessorWalk", BM_BareProcessorWalk, walked)
