@@ -11,7 +11,7 @@ ensure_native_deps >&2
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 if ! { [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo; } >"$log" 2>&1 ||
-   ! cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target quarnex_cli quarnex_shared >>"$log" 2>&1; then
+   ! cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target quarnex_cli quarnex_shared tolm >>"$log" 2>&1; then
   cat "$log" >&2
   echo "run.sh: the build failed" >&2
   exit 1

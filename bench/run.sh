@@ -37,7 +37,7 @@ echo "== the command against the peer tools" >&2
 # The command's prescribed calls, from the counts of -1, 0 and 1 to 36.
 sum_counter() {
   jq "[.benchmarks[] | select(.aggregate_name == \"median\") |
-       select(.run_name | test(\"^BM_(FirmwareProbe|NativeDetection|Query/[0-9]+)$\")) | .$1 // 0] | add" "$out/bench.json"
+       select(.run_name | test(\"^BM_(FirmwareProbe|NativeDetection|Query/[0-9]+(/manual_time)?)$\")) | .$1 // 0] | add" "$out/bench.json"
 }
 prescribed_affinity=$(sum_counter affinity)
 prescribed_cpuid=$(sum_counter cpuid)

@@ -2,13 +2,20 @@
 // machines described in machine files.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "api/module_state.h"
 #include "cli/host_session.h"
 #include "cli/raw_dump.h"
+#include "cli/raw_identification.h"
+#include "cli/report.h"
+#include "cli/terminal.h"
+#include "platform/system.h"
 #include "sim/machine_reader.h"
 #include "sim/simulator.h"
 
@@ -16,114 +23,178 @@ using namespace quarnex;
 
 namespace {
 
-// Answers are bytes from the processor: every byte outside printable ASCII
-// is written as the escape of the code point of the same value (\u00XX), so
-// the JSON stays valid UTF-8 whatever the processor reports.
-void appendJsonString(std::string& out, const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
+constexpr int kUsageError = 2;
+
+struct Options {
+    std::vector<std::string> dumps;
+    int affinity = 0;
+    int cpu = -1;
+    bool json = false;
+    bool raw = false;
+    bool listCodes = false;
+    std::vector<std::string> queryNames;
+    std::vector<int> queries;
+    std::string colour = "auto";
+};
+
+int usageError(const std::string& message) {
+    std::cerr << "quarnex: " << message << '\n';
+    return kUsageError;
+}
+
+// Colour on a terminal only, and never when NO_COLOR is set to anything.
+bool useColour(const std::string& when) {
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour && *noColour) return false;
+    if (when == "never") return false;
+    if (when == "auto" && !cli::isTerminal(stdout)) return false;
+    return cli::enableColour(stdout);
+}
+
+// A line on stderr, when it is a terminal, while code 0 waits on the real
+// hardware (clock windows, sleeps); cleared once it returns.
+cli::DetectionHooks progressLine(int affinityArg) {
+    if (!cli::isTerminal(stderr)) return {};
+    auto shown = std::make_shared<size_t>(0);
+    cli::DetectionHooks hooks;
+    hooks.before = [shown, affinityArg](const std::string& port) {
+        char line[160];
+        if (port != "0") {
+            std::snprintf(line, sizeof line,
+                          "quarnex: measuring the clocks against the ACPI timer at port %s (affinity %d)...",
+                          port.c_str(), affinityArg);
         } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            std::snprintf(line, sizeof line, "quarnex: detecting the processor (affinity %d)...", affinityArg);
         }
-    }
-    out += '"';
+        *shown = std::strlen(line);
+        std::fputs(line, stderr);
+        std::fflush(stderr);
+    };
+    hooks.after = [shown] {
+        std::fprintf(stderr, "\r%*s\r", int(*shown), "");
+        std::fflush(stderr);
+    };
+    return hooks;
 }
 
-std::string answersJson(const cli::SessionAnswers& answers, const std::string* file) {
-    std::string out = "{";
-    if (file) {
-        out += "\"file\":";
-        appendJsonString(out, *file);
-        out += ',';
-    }
-    out += "\"answers\":{";
-    for (int code = cli::kFirstCode; code <= cli::kLastCode; ++code) {
-        if (code != cli::kFirstCode) out += ',';
-        out += '"' + std::to_string(code) + "\":";
-        appendJsonString(out, answers[code]);
-    }
-    out += "}}";
-    return out;
+struct MachineResult {
+    cli::SessionAnswers answers;
+    cli::RawIdentification raw;
+};
+
+// The host sequence, then CPUID read directly on the processor the last
+// query left the process on.
+MachineResult examine(int affinityArg, const cli::DetectionHooks& hooks) {
+    MachineResult result;
+    result.answers = cli::runHostSequence(affinityArg, hooks);
+    result.raw = cli::readRawIdentification(seam());
+    return result;
 }
 
-void printReport(const cli::SessionAnswers& answers, std::ostream& out) {
-    for (int code = cli::kFirstCode; code <= cli::kLastCode; ++code) {
-        const char* label = cli::codeLabel(code);
-        if (!*label) continue;
-        std::string line = std::string(label) + ":";
-        line.resize(24, ' ');
-        out << line << answers[code] << '\n';
+void print(const MachineResult& result, const Options& options, const std::string* file, bool colour) {
+    if (!options.queries.empty()) {
+        for (int code : options.queries) std::cout << result.answers[code] << '\n';
+    } else if (options.json) {
+        std::cout << cli::answersJson(result.answers, file) << '\n';
+    } else {
+        if (file) std::cout << "== " << *file << '\n';
+        std::cout << cli::formatReport(result.answers, result.raw, colour);
     }
 }
+
+// The affinity argument whose mask (argument + 1) holds only bit K.
+int affinityOfCpu(int cpu) { return int((int64_t(1) << cpu) - 1); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"quarnex: processor information, as the Quarnex library answers it"};
-    std::vector<std::string> dumps;
-    int affinity = 0;
-    bool json = false;
-    bool raw = false;
-    app.add_option("--dump", dumps, "answer for the machine described in FILE (machine file or CPUID dump)")
+    app.footer(
+        "Exit status: 0 on success, 2 for bad usage or a machine file that cannot be read.\n"
+        "NO_COLOR (set to anything) turns colour off. See quarnex(1).");
+    Options options;
+    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump)")
         ->type_name("FILE");
-    app.add_option("--affinity", affinity, "affinity argument of every query (process mask = N + 1)")
-        ->type_name("N");
-    app.add_flag("--json", json, "print the answers of codes -1 to 36 as JSON");
-    app.add_flag("--raw", raw, "print this machine's CPUID as a native machine file");
+    auto* affinity = app.add_option("--affinity", options.affinity,
+                                    "affinity argument of every query (process mask = N + 1)")
+                         ->type_name("N");
+    app.add_option("--cpu", options.cpu, "run on logical processor K alone (affinity argument 2^K - 1)")
+        ->type_name("K")
+        ->check(CLI::Range(0, 31))
+        ->excludes(affinity);
+    auto* json = app.add_flag("--json", options.json, "print the answers of codes -1 to 36 as JSON");
+    app.add_option("--query", options.queryNames,
+                   "print the raw answer of CODE alone (number, QV_ constant or key; repeatable)")
+        ->type_name("CODE")
+        ->excludes(json);
+    app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer");
+    app.add_flag("--raw", options.raw, "print this machine's CPUID as a native machine file");
+    app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
+        ->type_name("WHEN")
+        ->check(CLI::IsMember({"auto", "always", "never"}));
     app.set_version_flag("--version", std::string("quarnex ") + QUARNEX_VERSION_TEXT);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
-        return status == 0 ? 0 : 2;
+        return status == 0 ? 0 : kUsageError;
+    }
+    for (const std::string& name : options.queryNames) {
+        int code = 0;
+        if (!cli::parseCode(name, code)) {
+            return usageError("--query " + name + ": not a query code (see quarnex --list-codes)");
+        }
+        options.queries.push_back(code);
     }
 
-    if (raw) {
+    if (options.listCodes) {
+        std::cout << cli::codeList();
+        return 0;
+    }
+    if (options.raw) {
+        if (!options.dumps.empty() || options.json || !options.queries.empty()) {
+            return usageError("--raw reads this machine and prints a machine file; it takes no other output option");
+        }
         std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw");
         return 0;
     }
+    const bool colour = options.json || !options.queries.empty() ? false : useColour(options.colour);
+    const int affinityArg = options.cpu >= 0 ? affinityOfCpu(options.cpu) : options.affinity;
 
-    if (dumps.empty()) {
-        const cli::SessionAnswers answers = cli::runHostSequence(affinity);
-        if (json) {
-            std::cout << answersJson(answers, nullptr) << '\n';
-        } else {
-            printReport(answers, std::cout);
+    if (options.dumps.empty()) {
+        const uint32_t processors = nativeSeam().systemReport().processorCount;
+        if (options.cpu >= 0 && processors > 0 && uint32_t(options.cpu) >= processors) {
+            return usageError("--cpu " + std::to_string(options.cpu) + ": this machine has " +
+                              std::to_string(processors) + " logical processors");
         }
+        print(examine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
         return 0;
     }
 
     // Read every file first, so that a bad one is reported before any output.
-    std::vector<sim::Machine> machines(dumps.size());
-    for (size_t i = 0; i < dumps.size(); ++i) {
+    std::vector<sim::Machine> machines(options.dumps.size());
+    for (size_t i = 0; i < options.dumps.size(); ++i) {
         std::string error;
-        if (!sim::readMachineFile(dumps[i], machines[i], error)) {
+        if (!sim::readMachineFile(options.dumps[i], machines[i], error)) {
             std::cerr << error << '\n';
-            return 2;
+            return kUsageError;
+        }
+        if (options.cpu >= 0 && size_t(options.cpu) >= machines[i].cpus.size()) {
+            return usageError(options.dumps[i] + ": --cpu " + std::to_string(options.cpu) + ": the machine has " +
+                              std::to_string(machines[i].cpus.size()) + " logical processors");
         }
     }
-    for (size_t i = 0; i < dumps.size(); ++i) {
+    const bool several = options.dumps.size() > 1;
+    for (size_t i = 0; i < options.dumps.size(); ++i) {
         sim::Simulator simulator(std::move(machines[i]));
-        cli::SessionAnswers answers;
+        MachineResult result;
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            answers = cli::runHostSequence(affinity);
+            result = examine(affinityArg, {});
         }
-        if (json) {
-            std::cout << answersJson(answers, dumps.size() > 1 ? &dumps[i] : nullptr) << '\n';
-        } else {
-            if (dumps.size() > 1) std::cout << (i ? "\n" : "") << "== " << dumps[i] << '\n';
-            printReport(answers, std::cout);
-        }
+        if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
+        print(result, options, several ? &options.dumps[i] : nullptr, colour);
     }
     resetModuleState();
     return 0;

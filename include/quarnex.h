@@ -1,15 +1,51 @@
 /*
  * Quarnex: processor information, one item at a time, as text.
  *
- * A host asks query code -1 first (finds the ACPI power-management timer port
- * and binds the hardware-access component), passes its answer as `portText` to
- * query code 0 (runs the whole detection and keeps its results), then asks for
- * the other items. Every answer is a zero-terminated single-byte text of at
- * most 255 characters; an item that cannot be answered reads "N/A". The
- * returned pointer stays valid until the next call and must not be freed.
+ * THE HOST SEQUENCE
+ *   1. QvFunc(QV_FIRMWARE_PROBE, a, "", NULL)  finds the ACPI power-management
+ *      timer port in the firmware tables and loads the hardware-access
+ *      component (libtolm.so or tolm.dll, from the library's own folder).
+ *   2. QvFunc(QV_DETECT, a, port, NULL)  with the answer of step 1 as `port`:
+ *      runs the whole detection (CPUID, caches, identification, clock
+ *      measurement) and keeps its results. It can take a second or more on
+ *      real hardware (10 ms timer windows, sleeps of up to 500 ms).
+ *   3. The item codes 1 to 36, in increasing order. Codes 31, 32 and 35
+ *      (model name, designation, brand frequency) use the last answers of
+ *      codes 23 and 24 (L2, L3): ask 23 and 24 after each code 0 and before
+ *      them, as the increasing order does.
+ *   Before the first code 0 the items read from an empty state: code 1
+ *   answers -1, codes 7 to 12 answer 0, codes 2 and 3 an empty text and the
+ *   others "N/A".
  *
- * At every call the process affinity mask becomes `affinityArg` + 1.
- * The library is single-threaded: never call it from two threads at once.
+ * ANSWERS
+ *   Every answer is a zero-terminated single-byte text of at most 255
+ *   characters (the bytes the processor reports, not necessarily ASCII).
+ *   An item that cannot be answered reads "N/A"; codes 2 and 3 answer an
+ *   empty text instead. Numbers are signed decimal or upper-case hexadecimal
+ *   without prefix or leading zeros; clocks and multipliers are "%4.2f".
+ *
+ * POINTER LIFETIME
+ *   The pointer QvFunc returns points into the library (a module-wide
+ *   buffer, a literal, or for codes 2 and 3 a field of the kept detection
+ *   results). It stays valid until the next call into the library; copy the
+ *   text to keep it, never free or write it. QvFunc2 copies it for you.
+ *
+ * AFFINITY
+ *   At every call the process affinity mask becomes `affinityArg` + 1: 0
+ *   selects logical processor 0, 1 processor 1, 2 processors 0 and 1, and
+ *   (1 << K) - 1 processor K alone. The previous mask is not restored. A
+ *   mask the system refuses (affinityArg -1 gives mask 0) leaves the
+ *   affinity as it was.
+ *
+ * THREADS
+ *   The library is single-threaded: every call writes module-wide state and
+ *   moves the whole process between processors. Never call it from two
+ *   threads at once; a host with several threads serialises its calls.
+ *
+ * The library prints nothing, keeps no files and reads no configuration;
+ * the one message it shows is "Load library fail" (a message box on Windows,
+ * a line on stderr on Linux) when code -1 cannot load the hardware-access
+ * component, after which the clock codes 25 to 28 answer "N/A".
  */
 #ifndef QUARNEX_H
 #define QUARNEX_H
@@ -32,7 +68,63 @@
 extern "C" {
 #endif
 
-/* Query codes. Codes 15 to 20, 29 and every code outside -1..36 answer "N/A". */
+/*
+ * Query codes. Codes 15 to 20, 29 and every code outside -1..36 answer "N/A".
+ *
+ * Code  Answer, format, and when it reads "N/A"
+ *  -1   The power-management timer port, decimal; "0" when the firmware
+ *       tables or the hardware-access component are not available.
+ *   0   Runs the detection (see above); answers the number of logical
+ *       processors, decimal.
+ *   1   Cores per package, decimal; -1 before the first code 0.
+ *   2   Code name ("Sandy Bridge"); may be an empty text, never "N/A".
+ *   3   Process technology, "45 nm" or "0.13 micron"; an unknown technology
+ *       reads "0 nm"; an empty text before the first code 0.
+ *   4   Package or socket ("LGA1155"); "N/A" when not known.
+ *   5   CPUID words in hexadecimal: XXXX-XXXX-XXXX-XXXX (feature flags and
+ *       signature), or XXXX-XXXX-XXXX-XXXX-XXXX-XXXX (signature and serial
+ *       number) when the processor reports a serial number; Intel and AMD
+ *       only, "N/A" for other vendors.
+ *   6   Processor type: "Original OEM processor", "OverDrive processor",
+ *       "Dual processor" or "Reserved".
+ *   7   Brand identifier the processor reports, decimal (0 when none).
+ *   8   Family, hex ("F").
+ *   9   Model, hex.
+ *  10   Stepping, hex.
+ *  11   Display family (family plus extended family), hex ("15").
+ *  12   Display model (extended model * 16 + model), hex ("2A").
+ *  13   Stepping or revision name ("D2"); "N/A" when not known.
+ *  14   Brand string, with " (ES)" for an engineering sample; "N/A" when the
+ *       processor has none.
+ *  21   L1 data cache: "32 KBytes", or cores "x" size ("4x32 KBytes");
+ *       "N/A" when unknown.
+ *  22   L1 instruction cache, or the trace cache in thousands of
+ *       micro-operations ("12 Kuops", "2x12 Kuops"); "N/A" when unknown.
+ *  23   L2 cache, like code 21; "N/A" when there is none.
+ *  24   L3 cache, "8192 KBytes"; "N/A" when there is none.
+ *  25   Rated clock, multiplier times bus clock, MHz ("3392.18").
+ *  26   Bus clock, MHz ("99.77").
+ *  27   Core clock, measured, MHz.
+ *  28   Multiplier ("34.00"), followed by its range when known
+ *       ("34.00(16-34)", "(16-34.5)").
+ *       Codes 25 to 28 read "N/A" when the firmware probe of code -1 failed
+ *       (no hardware access: on Linux they need root and the msr module).
+ *  30   Instruction-set extensions, comma-separated without blanks
+ *       ("MMX,SSE(1,2,3,3S,4.1,4.2),EM64T,VT-x,AES,AVX"; AMD processors:
+ *       "MMX(+),3DNow!(+),SSE(1/2/3/4A),X86-64,AMD-V"); "N/A" when none.
+ *       Read with CPUID at the call, on the processor the affinity selects.
+ *  31   Marketing model name ("Intel Core i5-2400"); for a processor the
+ *       tables do not know, the brand string without its clock, "CPU" and
+ *       parenthesised marks (Intel) or a generic name ("AMD CPU").
+ *  32   Short model designation ("E6300"); for an unknown Intel processor
+ *       the model number that follows "CPU" in the brand string.
+ *  33   The fixed version text "B12.0817.01".
+ *  34   Logo file name, "i" (Intel) or "a" (AMD), a number, ".bmp"
+ *       ("i27.bmp"); "N/A" before the first code 0.
+ *  35   Frequency named in an Intel brand string ("3.40G" for "@ 3.40GHz");
+ *       "N/A" for other vendors and brand strings without "Hz".
+ *  36   Thermal design power, "%dW" ("95W"); "N/A" when not known.
+ */
 enum QuarnexQueryCode {
     QV_FIRMWARE_PROBE = -1,      /* power-management timer port, decimal; "0" when the probe failed */
     QV_DETECT = 0,               /* runs detection; answers the thread count, decimal */

@@ -1,40 +1,25 @@
-// The quarnex command: machine files, JSON, bad input and the raw dump.
+// The quarnex command: machine files, JSON, bad input and the raw dump; the
+// grouped report with CPUID's own identification, colour, the progress line,
+// --query, --list-codes and --cpu.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "command_run.h"
+#include "quarnex.h"
+
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-};
+// Arguments may redirect stderr themselves ("2>&1").
+CommandRun run(const std::string& arguments) { return runCommand(arguments); }
 
-CommandRun run(const std::string& arguments) {
-    CommandRun result;
-    const std::string command = std::string("'") + QUARNEX_CLI + "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+std::vector<std::string> lines(const std::string& text) { return linesOf(text); }
 
 std::string dump(const char* name) { return std::string(QUARNEX_DUMPS_DIR) + "/" + name; }
 std::string machine(const char* name) { return std::string(QUARNEX_MACHINES_DIR) + "/" + name; }
@@ -115,6 +100,197 @@ TEST(Command, LabelledReportHelpAndVersion) {
     const CommandRun version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("quarnex"), std::string::npos);
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::string quotedDump(const char* name) { return quoted(dump(name)); }
+std::string quotedMachine(const char* name) { return quoted(machine(name)); }
+
+const std::string kFuture = quotedDump("libcpuid/intel-core-ultra-9-288v.test");
+
+// The value of the report line "  LABEL:   value", or "<missing>".
+std::string reportValue(const std::string& report, const std::string& label) {
+    for (const std::string& line : linesOf(report)) {
+        const std::string start = "  " + label + ":";
+        if (line.rfind(start, 0) != 0) continue;
+        const size_t value = line.find_first_not_of(' ', start.size());
+        return value == std::string::npos ? "" : line.substr(value);
+    }
+    return "<missing>";
+}
+
+bool hasScript() { return std::system("command -v script >/dev/null 2>&1") == 0; }
+
+// Runs the command on a pseudo-terminal (stdout and stderr both), through script(1).
+CommandRun onTerminal(const std::string& arguments, const std::string& environment = "") {
+    return runShell(environment + " script -qec \"'" + std::string(QUARNEX_CLI) + "' " + arguments +
+                    "\" /dev/null </dev/null");
+}
+
+TEST(CommandReport, AnUnknownFutureProcessorShowsWhatCpuidSays) {
+    const CommandRun r = runCommand("--dump " + kFuture);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const struct {
+        const char* label;
+        const char* value;
+    } raw[] = {
+        {"Vendor", "GenuineIntel"},
+        {"Signature", "000B06D1 (family 6, model BD, stepping 1)"},
+        {"Leaf 1", "EBX 00800800  ECX 7FFAFBFF  EDX BFEBFBFF"},
+        {"Highest leaves", "00000023, 80000008"},
+    };
+    for (const auto& c : raw) EXPECT_EQ(reportValue(r.out, c.label), c.value) << c.label;
+    for (const char* flag : {" avx2 ", " sha_ni ", " hybrid_cpu ", " avx_vnni ", " lm "}) {
+        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+    }
+    for (const char* heading : {"Processor\n", "\nIdentification\n", "\nClocks\n", "\nCaches\n", "\nFeatures\n"}) {
+        EXPECT_NE(r.out.find(heading), std::string::npos) << heading;
+    }
+}
+
+TEST(CommandReport, EveryAnswerIsShownAsTheLibraryGaveIt) {
+    for (const std::string& file : {kFuture, quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt"),
+                                    quotedDump("AuthenticAMD0600F20_K15_Vishera_CPUID.txt")}) {
+        const CommandRun report = runCommand("--dump " + file);
+        const CommandRun json = runCommand("--json --dump " + file);
+        ASSERT_EQ(report.status, 0) << report.err;
+        const auto answers = nlohmann::json::parse(json.out)["answers"];
+        const struct {
+            int code;
+            const char* label;
+            const char* unit;
+        } items[] = {
+            {QV_FIRMWARE_PROBE, "PM timer port", ""}, {QV_DETECT, "Threads", ""},
+            {QV_CORES, "Cores", ""},                  {QV_CODE_NAME, "Code name", ""},
+            {QV_TECHNOLOGY, "Technology", ""},        {QV_PACKAGE, "Package", ""},
+            {QV_IDENTIFIER, "Identifier", ""},        {QV_PROCESSOR_TYPE, "Processor type", ""},
+            {QV_BRAND_ID, "Brand ID", ""},            {QV_FAMILY, "Family", ""},
+            {QV_MODEL, "Model", ""},                  {QV_STEPPING, "Stepping", ""},
+            {QV_DISPLAY_FAMILY, "Display family", ""}, {QV_DISPLAY_MODEL, "Display model", ""},
+            {QV_STEPPING_NAME, "Stepping name", ""},  {QV_BRAND, "Brand", ""},
+            {QV_L1_DATA, "L1 data", ""},              {QV_L1_INSTRUCTION, "L1 instruction", ""},
+            {QV_L2, "L2", ""},                        {QV_L3, "L3", ""},
+            {QV_RATED_CLOCK, "Rated clock", " MHz"},  {QV_BUS_CLOCK, "Bus clock", " MHz"},
+            {QV_CORE_CLOCK, "Core clock", " MHz"},    {QV_MULTIPLIER, "Multiplier", ""},
+            {QV_INSTRUCTION_SETS, "Instruction sets", ""}, {QV_MODEL_NAME, "Model name", ""},
+            {QV_MODEL_DESIGNATION, "Designation", ""}, {QV_VERSION, "Version", ""},
+            {QV_LOGO_FILE, "Logo", ""},               {QV_FREQUENCY, "Brand frequency", ""},
+            {QV_TDP, "TDP", ""},
+        };
+        for (const auto& item : items) {
+            const std::string answer = answers[std::to_string(item.code)];
+            const std::string shown = answer.empty() ? "(empty)" : answer == "N/A" ? answer : answer + item.unit;
+            EXPECT_EQ(reportValue(report.out, item.label), shown) << file << " code " << item.code;
+        }
+    }
+}
+
+TEST(CommandReport, ControlBytesAreEscapedAndHighBytesShownAsLatin1) {
+    const CommandRun r = runCommand("--dump " + quotedMachine("high-bytes-brand.txt"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(reportValue(r.out, "Brand"), "A\\x09\xC2\xAE" "A\"\\x7F");
+}
+
+TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndNeverWithNoColor) {
+    const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
+    EXPECT_EQ(runCommand(sandy).out.find('\033'), std::string::npos);
+    EXPECT_NE(runCommand(sandy + " --color always").out.find("\033[1;36mProcessor\033[0m"), std::string::npos);
+    EXPECT_EQ(runCommand(sandy + " --color always", "NO_COLOR=1").out.find('\033'), std::string::npos);
+    EXPECT_EQ(runCommand(sandy + " --color sometimes").status, 2);
+    if (!hasScript()) GTEST_SKIP() << "script(1) is missing: no terminal to try";
+    EXPECT_NE(onTerminal(sandy).out.find("\033[1;36m"), std::string::npos);
+    EXPECT_EQ(onTerminal(sandy, "NO_COLOR=1").out.find('\033'), std::string::npos);
+    EXPECT_EQ(onTerminal(sandy + " --color never").out.find('\033'), std::string::npos);
+}
+
+TEST(CommandReport, ProgressLineOnlyOnATerminalWhileThisMachineIsDetected) {
+    const CommandRun piped = runCommand("--json");
+    ASSERT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err.find("quarnex:"), std::string::npos) << piped.err;
+    if (!hasScript()) GTEST_SKIP() << "script(1) is missing: no terminal to try";
+    const CommandRun shown = onTerminal("--json");
+    const size_t line = shown.out.find("quarnex: ");
+    ASSERT_NE(line, std::string::npos) << shown.out;
+    // Cleared before the answers: carriage return, blanks, carriage return.
+    const size_t cleared = shown.out.find("\r ", line);
+    ASSERT_NE(cleared, std::string::npos);
+    EXPECT_LT(cleared, shown.out.find("{\"answers\""));
+    // Machine files wait for nothing.
+    EXPECT_EQ(onTerminal("--dump " + kFuture).out.find("quarnex: "), std::string::npos);
+}
+
+TEST(CommandQuery, PrintsTheRawAnswerOfEachCodeAsJsonHasIt) {
+    const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
+    const auto answers = nlohmann::json::parse(runCommand("--json " + sandy).out)["answers"];
+    const CommandRun r = runCommand(sandy + " --query 14 --query QV_L2 --query code_name --query qv_tdp --query -1 "
+                                            "--query 29 --query STEPPING");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> expected = {answers["14"], answers["23"], answers["2"], answers["36"],
+                                               answers["-1"], "N/A", answers["10"]};
+    EXPECT_EQ(linesOf(r.out), expected);
+    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz");
+}
+
+TEST(CommandQuery, OneLinePerMachineFile) {
+    const CommandRun r = runCommand("--query brand --dump " + quotedDump("AuthenticAMD0020FF0_K8_Venice_CPUID.txt") +
+                                    " --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(linesOf(r.out), (std::vector<std::string>{"AMD Athlon(tm) 64 Processor 3200+", "N/A"}));
+}
+
+TEST(CommandQuery, ListCodesNamesEveryAnsweringCode) {
+    const CommandRun r = runCommand("--list-codes");
+    ASSERT_EQ(r.status, 0);
+    for (const char* row : {"  -1  QV_FIRMWARE_PROBE", "   0  QV_DETECT", "  14  QV_BRAND  ", "  36  QV_TDP  "}) {
+        EXPECT_NE(r.out.find(row), std::string::npos) << row;
+    }
+    EXPECT_EQ(r.out.find("  29  "), std::string::npos);
+    EXPECT_EQ(linesOf(r.out).size(), 1u + 31u + 1u);  // heading, the items, the note on the others
+}
+
+TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
+    const std::string two = "--dump " + quotedMachine("two-brands.txt");
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"--query 37", "--query 37"},
+        {"--query frobnicate", "--list-codes"},
+        {"--query brand --json", "excludes"},
+        {"--cpu 1 --affinity 1", "excludes"},
+        {"--cpu 32", "--cpu"},
+        {"--cpu -1", "--cpu"},
+        {two + " --cpu 2", "the machine has 2 logical processors"},
+        {"--raw --json", "--raw"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = runCommand(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_EQ(r.out, "") << c.arguments;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
+    }
+}
+
+TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
+    const std::string two = "--dump " + quotedMachine("two-brands.txt") + " --query brand";
+    const struct {
+        const char* arguments;
+        const char* brand;
+    } cases[] = {
+        {"--cpu 0", "Processor zero"},
+        {"--cpu 1", "Processor one"},
+        {"--affinity 1", "Processor one"},  // mask 2
+        {"--affinity 0", "Processor zero"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = runCommand(two + " " + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        // (The engineering-sample mark " (ES)" may follow: these brands name no clock.)
+        EXPECT_EQ(r.out.rfind(c.brand, 0), 0u) << c.arguments << ": " << r.out;
+        EXPECT_EQ(linesOf(r.out).size(), 1u);
+    }
+    const CommandRun report = runCommand("--dump " + quotedMachine("two-brands.txt") + " --cpu 1");
+    EXPECT_EQ(reportValue(report.out, "Leaf 1"), "EBX 01000800  ECX 0000E3BD  EDX BFEBFBFF");
 }
 
 }  // namespace

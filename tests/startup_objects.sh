@@ -4,8 +4,10 @@
 # the library and the command need no shared library beyond the C library;
 # the hardware-access component needs no C++ runtime either.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build="${BUILD:-build}"
+. "$(dirname "$0")/support/common.sh"
+need readelf binutils
+need nm binutils
+build="$(quarnex_build_dir)"
 passed=0
 failed=0
 check() {  # description, expected, actual

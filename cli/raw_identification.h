@@ -1,0 +1,33 @@
+// What CPUID itself says about the processor, read beside the library's
+// answers so that a processor the name tables do not know still gets a
+// useful report: the vendor string, the signature and its fields, the
+// feature words and the flags they carry.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/system.h"
+
+namespace quarnex::cli {
+
+struct RawIdentification {
+    std::string vendor;      // leaf 0: EBX, EDX, ECX
+    std::string hypervisor;  // leaf 0x40000000 when leaf 1 ECX bit 31 says one runs
+    std::string brand;       // leaves 0x80000002 to 0x80000004, blanks around it removed
+    uint32_t maxStandardLeaf = 0;
+    uint32_t maxExtendedLeaf = 0;  // 0 when the extended leaves are absent
+    CpuidResult leaf1;
+    CpuidResult extendedLeaf1;  // 0x80000001
+    // The signature's display family and model (extended family added for
+    // family 0xF, extended model put in front for families 6 and 0xF) and
+    // stepping.
+    uint32_t stepping = 0;
+    uint32_t displayFamily = 0;
+    uint32_t displayModel = 0;
+    std::string flags;  // the set feature flags, lower case, blank-separated
+};
+
+// Reads CPUID on the logical processor the calling thread runs on.
+RawIdentification readRawIdentification(SystemSeam& system);
+
+}  // namespace quarnex::cli

@@ -1,0 +1,23 @@
+// The command's two outputs: the report a person reads and the JSON object
+// a script reads.
+#pragma once
+#include <string>
+
+#include "cli/host_session.h"
+#include "cli/raw_identification.h"
+
+namespace quarnex::cli {
+
+// The report, grouped as processor, identification, clocks, caches,
+// features and library, one aligned "Label: value" line per item; `colour`
+// adds terminal escapes (bold headings, dim "N/A").
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour);
+
+// {"file":FILE,"answers":{"-1":...,"36":...}} on one line, "file" only when
+// `file` is given. Every byte outside printable ASCII is written as \u00XX.
+std::string answersJson(const SessionAnswers& answers, const std::string* file);
+
+// The --list-codes table.
+std::string codeList();
+
+}  // namespace quarnex::cli

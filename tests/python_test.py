@@ -1,0 +1,101 @@
+"""The Python module: loading, the host sequence and its names, against the
+library and the command of the build folder in QUARNEX_BUILD_DIR."""
+
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+BUILD = os.environ["QUARNEX_BUILD_DIR"]
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(SOURCE, "python"))
+
+import quarnex  # noqa: E402
+
+COMMAND = os.path.join(BUILD, "quarnex")
+LIBRARY = os.path.join(BUILD, "libquarnex.so")
+# Codes that CPUID alone decides (the clocks and the firmware probe need the
+# hardware-access component and can differ between two runs).
+CPUID_CODES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35]
+
+
+def command(*arguments):
+    return subprocess.run([COMMAND, *arguments], check=True, capture_output=True, text=True).stdout
+
+
+class Names(unittest.TestCase):
+    def test_keys_and_codes_are_those_of_the_command(self):
+        rows = command("--list-codes").splitlines()[1:]
+        listed = {}
+        for row in rows:
+            fields = row.split()
+            if fields and fields[0].lstrip("-").isdigit():
+                listed[fields[2]] = int(fields[0])
+        self.assertEqual(listed, quarnex.CODES)
+
+    def test_cpu_selects_one_logical_processor(self):
+        for cpu, affinity in [(0, 0), (1, 1), (3, 7), (31, 0x7FFFFFFF)]:
+            self.assertEqual(quarnex._affinity(0, cpu), affinity)
+        with self.assertRaises(ValueError):
+            quarnex._affinity(0, 32)
+
+
+class HostSequence(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.library = quarnex.Library(LIBRARY)
+
+    def test_report_has_every_name_and_the_version(self):
+        report = self.library.report()
+        self.assertEqual(list(report), list(quarnex.CODES))
+        for value in report.values():
+            self.assertIsInstance(value, str)
+            self.assertLessEqual(len(value), 255)
+        self.assertEqual(report["version"], "B12.0817.01")
+        self.assertRegex(report["threads"], r"^-?[0-9]+$")
+
+    def test_answers_are_those_the_command_prints(self):
+        mine = self.library.answers()
+        theirs = json.loads(command("--json"))["answers"]
+        self.assertEqual(sorted(mine), list(range(-1, 37)))
+        for code in CPUID_CODES:
+            self.assertEqual(mine[code], theirs[str(code)], "code %d" % code)
+
+    def test_codes_without_an_item_answer_na(self):
+        for code in (15, 20, 29, 37, 100, -2):
+            self.assertEqual(self.library.query(code), "N/A", code)
+
+
+class Loading(unittest.TestCase):
+    def run_python(self, code, cwd, **env):
+        environment = {k: v for k, v in os.environ.items() if k not in ("QUARNEX_LIBRARY", "PYTHONPATH")}
+        environment.update(env)
+        return subprocess.run([sys.executable, "-c", code], cwd=cwd, env=environment, capture_output=True,
+                              text=True)
+
+    def test_import_from_the_build_folder_prints_the_answers(self):
+        result = self.run_python("import quarnex; print(quarnex.report())", BUILD)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("'version': 'B12.0817.01'", result.stdout)
+        self.assertIn("'brand': ", result.stdout)
+
+    def test_the_build_folder_copy_loads_the_library_beside_it(self):
+        result = self.run_python("import quarnex; print(quarnex.load().path)", BUILD)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.path.realpath(result.stdout.strip()), os.path.realpath(LIBRARY))
+
+    def test_quarnex_library_names_the_file(self):
+        result = self.run_python("import quarnex; print(quarnex.load().path)", SOURCE,
+                                 QUARNEX_LIBRARY=LIBRARY, PYTHONPATH=os.path.join(SOURCE, "python"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.strip(), LIBRARY)
+
+    def test_a_missing_library_says_how_to_name_it(self):
+        with self.assertRaises(OSError) as caught:
+            quarnex.Library(os.path.join(BUILD, "no-such-library.so"))
+        self.assertIn("QUARNEX_LIBRARY", str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
