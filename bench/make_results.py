@@ -222,8 +222,14 @@ def main(folder):
                     "not measured: %s" % meta["missing"].get(peer, "not installed"))
             continue
         ratio = r["median"] / q
+        floor_run = by.get(meta["prescribed_command"])
+        floor_note = ""
+        if floor_run and ratio < factor:
+            floor_note = ("; the calls the sequence prescribes here take %.3f ms by themselves, so no program that "
+                          "makes them reaches %.3f ms on this machine" % (
+                              floor_run["median"] * 1e3, r["median"] * 1e3 / factor))
         verdict("`quarnex --json` at least %gx as fast as `%s`" % (factor, peer), ratio >= factor,
-                "%.2fx (median %.3f ms against %.3f ms)" % (ratio, q * 1e3, r["median"] * 1e3))
+                "%.2fx (median %.3f ms against %.3f ms)%s" % (ratio, q * 1e3, r["median"] * 1e3, floor_note))
     if meta["missing"]:
         w("Not measured: " + "; ".join("`%s`: %s" % kv for kv in meta["missing"].items()) + ".")
         w("")
