@@ -23,4 +23,5 @@ for extra in tests/*.sh; do
   echo "== $extra" >&2
   bash "$extra"
 done
+bash cmake/windows-tests.sh
 echo "all tests passed" >&2

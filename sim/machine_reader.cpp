@@ -1,6 +1,7 @@
 #include "sim/machine_reader.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -83,9 +84,13 @@ std::optional<double> parseMhz(std::string_view s) {
     std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : s.substr(dot + 1);
     if (!parseDecimal(whole, 1000000) || (dot != std::string_view::npos && !parseDecimal(fraction, ~0ull)))
         return std::nullopt;
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !(value > 0)) return std::nullopt;
+    // Digits and one dot, checked above: the C library's conversion reads
+    // them exactly (and keeps the command free of the maths library, which
+    // the C++ library's floating-point from_chars would bring in).
+    const std::string text(s);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(value > 0)) return std::nullopt;
     return value;
 }
 

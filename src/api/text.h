@@ -46,13 +46,28 @@ inline void formatText(char* dst, size_t cap, const char* format, ...) {
     if (n < 0) dst[0] = '\0';
 }
 
-// Signed decimal and upper-case hexadecimal without prefix or leading zeros.
+// Signed decimal and upper-case hexadecimal without prefix or leading zeros,
+// written directly (the stored-item answers are built by these, so they
+// cost next to nothing beside the affinity call). Cut to fit like copyText.
+inline void digitsText(char* dst, size_t cap, bool negative, uint64_t magnitude, unsigned base) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char reversed[24];
+    size_t n = 0;
+    do {
+        reversed[n++] = kDigits[magnitude % base];
+        magnitude /= base;
+    } while (magnitude != 0);
+    if (negative) reversed[n++] = '-';
+    char text[24];
+    for (size_t i = 0; i < n; ++i) text[i] = reversed[n - 1 - i];
+    text[n] = '\0';
+    copyText(dst, cap, text);
+}
 inline void decimalText(char* dst, size_t cap, int64_t value) {
-    formatText(dst, cap, "%lld", static_cast<long long>(value));
+    const uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    digitsText(dst, cap, value < 0, magnitude, 10);
 }
-inline void hexText(char* dst, size_t cap, uint32_t value) {
-    formatText(dst, cap, "%X", static_cast<unsigned>(value));
-}
+inline void hexText(char* dst, size_t cap, uint32_t value) { digitsText(dst, cap, false, value, 16); }
 
 inline char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 

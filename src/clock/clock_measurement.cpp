@@ -46,6 +46,13 @@ uint32_t pmTimerElapsed(uint32_t start, uint32_t now) {
 bool waitPmTimerWindow(uint16_t pmTimerPort) {
     ClockState& clock = moduleState().clock;
     if (clock.pmTimerStalled) return false;
+    // Port 0 is what the firmware probe answers when it found no timer (the
+    // ACPI timer sits 8 above the PM1a event block, never at 0): there is
+    // nothing to wait on, and a window of reads would only run into its bound.
+    if (pmTimerPort == 0) {
+        clock.pmTimerStalled = true;
+        return false;
+    }
     SystemSeam& system = seam();
     // The inner loop of every measurement calls the component's port entry
     // itself; an unbound component reads all ones, as an absent port does.

@@ -16,6 +16,7 @@
 #define _FILE_OFFSET_BITS 64
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #if defined(__i386__) || defined(__x86_64__)
 #include <sys/io.h>
@@ -29,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "platform/tolm_abi.h"
 
@@ -132,7 +132,15 @@ struct Mapping {
 constexpr size_t kMappingSlots = 64;
 Mapping mappings[kMappingSlots];
 uint32_t lastToken = 0;
-std::mutex mappingLock;
+// A plain POSIX lock, so that the component needs no C++ runtime library
+// and loads as fast as a C library.
+pthread_mutex_t mappingLock = PTHREAD_MUTEX_INITIALIZER;
+struct MappingGuard {
+    MappingGuard() { pthread_mutex_lock(&mappingLock); }
+    ~MappingGuard() { pthread_mutex_unlock(&mappingLock); }
+    MappingGuard(const MappingGuard&) = delete;
+    MappingGuard& operator=(const MappingGuard&) = delete;
+};
 
 TolmMapping mapPhysical(uint64_t address, uint32_t length) {
     const TolmMapping failed{0, 0};
@@ -141,7 +149,7 @@ TolmMapping mapPhysical(uint64_t address, uint32_t length) {
     const uint64_t aligned = address & ~uint64_t(page - 1);
     const size_t mapLength = size_t(address - aligned) + length;
 
-    std::lock_guard<std::mutex> lock(mappingLock);
+    const MappingGuard lock;
     Mapping* slot = nullptr;
     for (Mapping& m : mappings) {
         if (m.token == 0) {
@@ -180,7 +188,7 @@ TolmMapping mapPhysical(uint64_t address, uint32_t length) {
 // Releases the mapping at `linear` (with `token`, unless it is 0).
 int unmapPhysical(uintptr_t linear, uint32_t token, bool anyToken) {
     if (linear == 0) return 0;
-    std::lock_guard<std::mutex> lock(mappingLock);
+    const MappingGuard lock;
     for (Mapping& m : mappings) {
         if (m.token == 0 || m.linear != linear || (!anyToken && m.token != token)) continue;
         munmap(m.base, m.length);

@@ -1,6 +1,7 @@
 // The system seam on Linux.
 #include <cpuid.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -95,10 +96,7 @@ public:
         // 586, and the family as level.
         report.architecture = 0;
         report.processorType = 586;
-        const CpuidResult leaf1 = cpuid(1, 0);
-        uint32_t family = (leaf1.eax >> 8) & 0xF;
-        if (family == 0xF) family += (leaf1.eax >> 20) & 0xFF;
-        report.level = uint16_t(family);
+        report.level = processorLevel();
         return report;
     }
 
@@ -110,8 +108,13 @@ public:
     // full path, never through the library search path: a libtolm.so planted
     // in the working directory or on the search path never gets into a host
     // that has hardware rights.
+    // The path is looked up once: the file that holds this code stays where
+    // it was loaded from for the life of the process.
     const TolmEntryPoints* loadTolm() override {
-        if (!componentPath(path_, sizeof path_)) return nullptr;
+        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) {
+            path_[0] = '\0';
+            return nullptr;
+        }
         void* handle = dlopen(path_, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         lookUpTolmEntryPoints(tolm_, [handle](const char* name) { return dlsym(handle, name); });
@@ -139,18 +142,32 @@ private:
     // The file that holds this code, found with dladdr. The loader names a
     // library by the path it opened; when that is not absolute (the program
     // itself, which it names as it was started, or a library opened by a
-    // relative path), the file mapped at this code's address is taken from
-    // the process's memory map instead.
+    // relative path), the file is asked of the kernel instead: for the
+    // program (the loader's entry without a name) the link to its
+    // executable, otherwise the file mapped at this code's address in the
+    // process's memory map.
     static bool ownFile(char* out, size_t cap) {
         Dl_info info{};
+        struct link_map* map = nullptr;
         const void* code = reinterpret_cast<const void*>(&nativeSeam);
-        if (dladdr(code, &info) == 0) return false;
+        if (dladdr1(code, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return false;
         if (info.dli_fname && info.dli_fname[0] == '/') {
             if (std::strlen(info.dli_fname) + 1 > cap) return false;
             copyText(out, cap, info.dli_fname);
             return true;
         }
+        if (map && map->l_name && map->l_name[0] == '\0') return executableFile(out, cap);
         return mappedFile(uintptr_t(code), out, cap);
+    }
+
+    // The absolute path of the running program (one system call, where the
+    // memory map is a whole text the kernel writes out).
+    static bool executableFile(char* out, size_t cap) {
+        if (cap < 2) return false;
+        const ssize_t n = readlink("/proc/self/exe", out, cap - 1);
+        if (n <= 0 || size_t(n) >= cap - 1) return false;  // failed, or perhaps cut
+        out[n] = '\0';
+        return out[0] == '/' && !std::strstr(out, " (deleted)");
     }
 
     // The absolute path of the file mapped at `address`, from /proc/self/maps
@@ -191,12 +208,33 @@ private:
         return true;
     }
 
-    static uint32_t systemMask() {
-        const long configured = sysconf(_SC_NPROCESSORS_CONF);
-        if (configured >= 32) return 0xFFFFFFFFu;
-        return configured > 0 ? ((1u << configured) - 1u) : 1u;
+    // The processors the system has, as a mask. Asking the C library reads a
+    // file under /sys each time; the set does not change while the process
+    // runs, so it is asked once, at the first affinity call.
+    uint32_t systemMask() {
+        if (systemMask_ == 0) {
+            const long configured = sysconf(_SC_NPROCESSORS_CONF);
+            if (configured >= 32) {
+                systemMask_ = 0xFFFFFFFFu;
+            } else {
+                systemMask_ = configured > 0 ? ((1u << configured) - 1u) : 1u;
+            }
+        }
+        return systemMask_;
     }
-    static bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
+    bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
+
+    // The family as the system report's level, from the processor's leaf 1
+    // (taken once: it is the same on every processor of the system).
+    uint16_t processorLevel() {
+        if (level_ == 0) {
+            const CpuidResult leaf1 = cpuid(1, 0);
+            uint32_t family = (leaf1.eax >> 8) & 0xF;
+            if (family == 0xF) family += (leaf1.eax >> 20) & 0xFF;
+            level_ = uint16_t(family);
+        }
+        return level_;
+    }
 
     static bool apply(uint32_t mask) {
         cpu_set_t set;
@@ -221,6 +259,8 @@ private:
     char path_[PATH_MAX + 16] = {};
     TolmEntryPoints tolm_;
     uint32_t processMask_ = 0;
+    uint32_t systemMask_ = 0;
+    uint16_t level_ = 0;
     int savedNice_ = 0;
     bool raisedPolicy_ = false;
     bool raisedNice_ = false;

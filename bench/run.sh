@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Builds the optimised tree, runs the benchmarks, times the command against
+# the peer tools, and writes bench/results.md.
+#
+#   bench/run.sh                 # everything (about two minutes)
+#   REPETITIONS=5 bench/run.sh   # fewer repetitions of every benchmark
+#   BUILD=build-bench bench/run.sh
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+. ./cmake/ensure-deps.sh
+ensure_native_deps >&2
+# Timing and counting tools (the peer tools are run for timing only).
+_quarnex_apt hyperfine cpuid time valgrind python3 >&2 || true
+
+build="${BUILD:-build-bench}"
+repetitions="${REPETITIONS:-9}"
+min_time="${MIN_TIME:-0.05}"
+runs="${RUNS:-300}"
+out="$build/bench-results"
+mkdir -p "$out"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm quarnex_load_host \
+  quarnex_prescribed_calls >/dev/null
+
+quarnex="$build/quarnex"
+"$quarnex" --raw >"$out/this-machine.txt"
+
+echo "== benchmarks ($repetitions repetitions)" >&2
+QUARNEX_BENCH_MACHINE="$out/this-machine.txt" "$build/quarnex_bench" \
+  --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$out/bench.json" --benchmark_out_format=json >"$out/bench.txt"
+
+echo "== the command against the peer tools" >&2
+# The command's prescribed calls, from the counts of -1, 0 and 1 to 36.
+sum_counter() {
+  jq "[.benchmarks[] | select(.aggregate_name == \"median\") |
+       select(.run_name | test(\"^BM_(FirmwareProbe|NativeDetection|Query/[0-9]+(/manual_time)?)$\")) | .$1 // 0] | add" "$out/bench.json"
+}
+prescribed_affinity=$(sum_counter affinity)
+prescribed_cpuid=$(sum_counter cpuid)
+prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" and .aggregate_name == "median") | .sleeps][0] // 0' "$out/bench.json")
+prescribed="$build/quarnex_prescribed_calls $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+# `true` is the cost of starting a process at all, for comparison.
+peers=("$quarnex --json")
+missing="{}"
+add_peer() {  # command, the program it needs, why it may be missing
+  if command -v "$2" >/dev/null 2>&1; then
+    peers+=("$1")
+  else
+    missing=$(jq -c --arg k "$1" --arg v "$3" '. + {($k): $v}' <<<"$missing")
+  fi
+}
+add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
+add_peer "cpuid_tool --all" cpuid_tool "libcpuid's cpuid_tool is in no Debian package (libcpuid16 and libcpuid-dev ship the library only), so it cannot be installed here"
+add_peer "lscpu" lscpu "util-linux's lscpu not installed"
+add_peer "true" true "no true"
+peers+=("$prescribed" "$prescribed 400")
+# Hyperfine runs one command after the other; on a shared machine the load
+# drifts between them, so the side-by-side run is made in rounds, each with
+# the commands in another order, and the times of all rounds are pooled.
+rounds="${ROUNDS:-3}"
+: >"$out/command.txt"
+for ((r = 0; r < rounds; ++r)); do
+  order=("${peers[@]:r % ${#peers[@]}}" "${peers[@]:0:r % ${#peers[@]}}")
+  hyperfine -N --warmup 20 --runs "$((runs / rounds))" --export-json "$out/command-$r.json" "${order[@]}" \
+    >>"$out/command.txt" 2>&1
+done
+
+mapfile -t dumps < <(find tests/dumps -type f | sort)
+batch_command="$quarnex --json"
+for d in "${dumps[@]}"; do batch_command+=" --dump $d"; done
+hyperfine -N --warmup 5 --runs 50 --export-json "$out/batch.json" "$batch_command" >"$out/batch.txt" 2>&1
+
+# What loading the library costs a host written in C.
+hyperfine -N --warmup 20 --runs "$runs" --export-json "$out/load.json" "$build/quarnex_load_host $build/libquarnex.so" \
+  >"$out/load.txt" 2>&1
+load_rss=$(/usr/bin/time -v "$build/quarnex_load_host" "$build/libquarnex.so" 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')
+
+echo "== memory, instructions, start-up" >&2
+rss=()
+for _ in $(seq 20); do
+  rss+=("$(/usr/bin/time -v "$quarnex" --json 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')")
+done
+# Instructions, counted by callgrind on the simulated copy of this machine
+# (valgrind answers CPUID itself, with a processor of its own, so a native
+# run under it would take another processor's paths).
+valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" "$quarnex" --json --dump "$out/this-machine.txt" \
+  >/dev/null 2>"$out/callgrind.txt"
+callgrind_annotate --inclusive=yes "$out/callgrind.out" >"$out/callgrind-annotated.txt" 2>/dev/null || true
+ir() { awk -v pattern="$1" '$0 ~ pattern {print $1; exit}' "$out/callgrind-annotated.txt"; }
+total=$(ir "PROGRAM TOTALS")
+loader=$(ir "rtld.c:_dl_start ")
+main_ir=$(ir "main.cpp:main ")
+library_ir=$(ir "query.cpp:QvFunc ")
+reader_ir=$(ir "readMachineFile")
+syscalls=$(strace -c "$quarnex" --json 2>&1 >/dev/null |
+  awk '$NF != "total" && $4 ~ /^[0-9]+$/ {print $4, $NF}' | sort -rn | awk '{printf "%s %s, ", $1, $2}' | sed 's/, $//')
+init_array=$(nm -C "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)
+needed=$(readelf -d "$quarnex" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)
+
+python3 - "$out/meta.json" <<PY
+import json, sys, subprocess, platform, os
+def sh(c):
+    return subprocess.run(c, shell=True, capture_output=True, text=True).stdout.strip()
+model = sh("awk -F': ' '/model name/ {print \$2; exit}' /proc/cpuinfo")
+meta = {
+    "date": sh("date -u '+%Y-%m-%d %H:%M UTC'"),
+    "commit": sh("git rev-parse --short HEAD") + (" (with uncommitted changes)" if sh("git status --porcelain") else ""),
+    "machine": "%s, virtual machine (%s)" % (model, sh("systemd-detect-virt 2>/dev/null || echo unknown")),
+    "kernel": platform.release(),
+    "processors": os.cpu_count(),
+    "load": sh("cut -d' ' -f1-3 /proc/loadavg") + " (1, 5, 15 min, at the end of the run)",
+    "build": "RelWithDebInfo (-O2), " + sh("c++ --version | head -1"),
+    "command": "bench/run.sh (REPETITIONS=$repetitions MIN_TIME=$min_time RUNS=$runs BUILD=$build)",
+    "repetitions": $repetitions,
+    "dumps": ${#dumps[@]},
+    "batch_command": "$quarnex --json --dump tests/dumps/... (all ${#dumps[@]})",
+    "hyperfine_command": "hyperfine -N --warmup 20 --runs $((runs / rounds)) " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')) + ", $rounds rounds, each with the commands rotated",
+    "rounds": $rounds,
+    "missing": json.loads('''$missing'''),
+    "rss_kb": [int(x) for x in "${rss[*]}".split()],
+    "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir", "library": "$library_ir",
+                  "reader": "$reader_ir"},
+    "syscalls": "$syscalls",
+    "init_array": "constructors: " + ("$init_array" or "none") + " (module_state.cpp's is the processor record's, which runs the OS identification at load; nothing else runs at load)",
+    "needed": "$needed",
+    "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
+    "load_rss_kb": int("$load_rss" or 0),
+    "prescribed_command": "$prescribed",
+    "reproduce": [
+        "bench/run.sh",
+        "# or by hand, in the build folder:",
+        "./quarnex --raw > this-machine.txt",
+        "QUARNEX_BENCH_MACHINE=this-machine.txt ./quarnex_bench --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true --benchmark_min_time=$min_time",
+        "hyperfine -N --warmup 20 --runs $((runs / rounds)) " + " ".join("'%s'" % p for p in json.loads('''$(printf '%s\n' "${peers[@]}" | jq -R . | jq -sc .)''')),
+        "/usr/bin/time -v ./quarnex --json   # Maximum resident set size",
+        "valgrind --tool=callgrind ./quarnex --json --dump this-machine.txt",
+        "strace -c ./quarnex --json",
+    ],
+}
+json.dump(meta, open(sys.argv[1], "w"), indent=1)
+PY
+python3 bench/make_results.py "$out" >bench/results.md
+echo "wrote bench/results.md" >&2

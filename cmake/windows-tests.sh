@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Windows part of ./test.sh: installs the mingw-w64 cross compiler and
+# Wine (32-bit) when they are missing, builds quarnex.dll, quarnex.exe and the
+# tests for 32-bit Windows in build-windows, and runs them under Wine, in a
+# prefix of that build's own and without a display.
+#
+#   cmake/windows-tests.sh [BUILD_DIR]      (default build-windows)
+#
+# The host scenarios compare the DLL's answers with the native build in
+# ./build (or $QUARNEX_NATIVE_BUILD), which ./test.sh builds first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. ./cmake/ensure-deps.sh
+started=$SECONDS
+build=${1:-build-windows}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+ensure_windows_deps() {
+  local missing
+  missing=$(_quarnex_missing g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 googletest)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages: $missing (run as root, or install them)" >&2
+    return 1
+  fi
+  echo "installing: $missing" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  apt-get update -qq >&2
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing >&2
+}
+
+ensure_native_deps
+ensure_windows_deps
+
+echo "== Windows build (mingw-w64 i686), tests under Wine" >&2
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_NATIVE_BUILD="${QUARNEX_NATIVE_BUILD:-$PWD/build}" >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# Wine: a 32-bit prefix beside the build, made once; no display (a message
+# box then returns at once instead of waiting for a click), no prompts for
+# the .NET and HTML runtimes.
+export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "creating the Wine prefix $WINEPREFIX" >&2
+  wineboot -i >/dev/null 2>&1
+fi
+# One Wine server for every run, with Wine's own services (started here with
+# no output attached: they outlive the program that starts them, and would
+# hold a test's output open until the server goes). Stopped at the end.
+wineserver -k 2>/dev/null || true  # the one that made the prefix
+wineserver -w 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+(cd "$build" && ctest --output-on-failure -j"$jobs")
+echo "Windows part: $((SECONDS - started)) s" >&2

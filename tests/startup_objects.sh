@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# What loading costs, checked on the built files (Linux): the library runs
+# one constructor at load (the processor record's, in module_state.cpp), and
+# the library and the command need no shared library beyond the C library;
+# the hardware-access component needs no C++ runtime either.
+set -euo pipefail
+. "$(dirname "$0")/support/common.sh"
+need readelf binutils
+need nm binutils
+build="$(quarnex_build_dir)"
+passed=0
+failed=0
+check() {  # description, expected, actual
+  if [ "$2" = "$3" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $1: expected '$2', got '$3'" >&2
+  fi
+}
+needed() { readelf -d "$1" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | sort | paste -sd, -; }
+
+check "constructors run when libquarnex.so is loaded" "_GLOBAL__sub_I_module_state.cpp" \
+  "$(nm "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)"
+check "libraries libquarnex.so needs" "libc.so.6" "$(needed "$build/libquarnex.so")"
+check "libraries the command needs" "ld-linux-x86-64.so.2,libc.so.6" "$(needed "$build/quarnex")"
+check "libraries libtolm.so needs" "libc.so.6" "$(needed "$build/libtolm.so")"
+check "symbols libquarnex.so exports" "QvFunc,QvFunc2" \
+  "$(nm -D --defined-only "$build/libquarnex.so" | awk '{print $3}' | sort | paste -sd, -)"
+echo "startup objects: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
