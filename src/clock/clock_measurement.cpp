@@ -46,10 +46,11 @@ uint32_t pmTimerElapsed(uint32_t start, uint32_t now) {
 bool waitPmTimerWindow(uint16_t pmTimerPort) {
     ClockState& clock = moduleState().clock;
     if (clock.pmTimerStalled) return false;
-    // Port 0 is what the firmware probe answers when it found no timer (the
-    // ACPI timer sits 8 above the PM1a event block, never at 0): there is
-    // nothing to wait on, and a window of reads would only run into its bound.
-    if (pmTimerPort == 0) {
+    // Port 0 is what a failed firmware probe answers: there is no timer to
+    // wait on, and a window of reads would only run into its bound. A probe
+    // that found the tables answers 0 too when the PM1a event block is at
+    // 0xFFF8 (the timer 8 above it wraps to port 0); that timer is measured.
+    if (pmTimerPort == 0 && moduleState().record.acpiProbeFailed != 0) {
         clock.pmTimerStalled = true;
         return false;
     }
