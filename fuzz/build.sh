@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by tests/fuzz.sh and fuzz/run-long.sh: installs clang and the
 # libFuzzer runtime when missing (apt-get, as root), builds the fuzz targets
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, and
@@ -21,6 +22,7 @@ quarnex_fuzz_build() {
   jobs=$(nproc 2>/dev/null || echo 2)
   CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_SANITIZE=ON \
     -DQUARNEX_FUZZ=ON -DQUARNEX_TESTS=OFF -DQUARNEX_BENCH=OFF >/dev/null
+  # shellcheck disable=SC2086  # the target names are words
   cmake --build "$fuzz_build" -j"$jobs" --target $fuzz_targets quarnex_fuzz_tool >/dev/null
 
   local files

@@ -19,6 +19,11 @@
 #   component-clock  the same: code 27 answers the time-stamp-counter rate
 #                  that the Linux kernel measured, to 2%
 #   component-absent  a tolm.dll that refuses to load: as without one
+#   hostile-components  the simulated tolm.dll serving each hostile machine
+#                  file of the tests: every check of the host holds, and the
+#                  firmware cases answer their port (the DLL executes CPUID
+#                  itself: the files' CPUID answers are tried in the test
+#                  suite under Wine, against the simulator)
 #
 # The paths come from the environment (tests/windows/CMakeLists.txt). Wine runs
 # without a display: its MessageBoxA then creates no window and returns at
@@ -286,6 +291,32 @@ component-absent)
   grep -q 'simulated tolm.dll: the machine file says the component is absent' "$work/trace.txt" ||
     fail "the simulated tolm.dll was not asked to load"
   expect_no_component "a tolm.dll that refuses to load"
+  ;;
+
+hostile-components)
+  QUARNEX_HOST_RUN=$QUARNEX_HOST
+  lone_dll "$work/lib" "$QUARNEX_SIMULATED_TOLM"
+  checked=0
+  for machine in "$QUARNEX_SOURCE_DIR"/tests/machines/hostile-*.txt; do
+    name=$(basename "$machine" .txt)
+    run_host "$(windows_path "$work/lib/quarnex.dll")" "$work" QUARNEX_TOLM_MACHINE="$(windows_path "$machine")"
+    [ "$(wc -l <"$work/answers.txt")" = 38 ] || fail "$name: the sequence has $(wc -l <"$work/answers.txt") answers"
+    # Tables past the top of memory: no port; an event block at FFF8h: the
+    # timer at port 0; every other file: tables at 400h, the timer at 1032.
+    case $name in
+    hostile-root-table-top | hostile-pm1a-wrap) want=0 ;;
+    *) want=1032 ;;
+    esac
+    [ "$(answer -1 "$work/answers.txt")" = "$want" ] || fail "$name: code -1 answers '$(answer -1 "$work/answers.txt")'"
+    if [ "$name" = hostile-root-table-top ]; then
+      for code in 25 26 27 28; do
+        [ "$(answer $code "$work/answers.txt")" = N/A ] || fail "$name: code $code answers '$(answer $code "$work/answers.txt")'"
+      done
+    fi
+    checked=$((checked + 1))
+  done
+  [ "$checked" -ge 8 ] || fail "only $checked hostile machine files"
+  echo "$checked hostile machine files"
   ;;
 
 *)
