@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "report/report_state.h"
 #include "report/instruction_set_text.h"
 #include "simulated_host.h"
 
@@ -98,6 +99,15 @@ TEST(InstructionSets, AmdList) {
         {{}, "N/A"},
     };
     for (const auto& c : cases) EXPECT_EQ(listOf(kAmd, c.features), c.answer) << c.answer;
+}
+
+TEST(InstructionSets, LongestListsFitTheBuffer) {
+    // The list is built in a 128-byte buffer; every bit set in both vendors'
+    // terms still fits whole.
+    EXPECT_EQ(sizeof quarnex::ReportState{}.instructionSetBuffer, 128u);
+    const Features all{.ecx = 0xFFFFFFFFu, .edx = 0xFFFFFFFFu, .extEcx = 0xFFFFFFFFu, .extEdx = 0xFFFFFFFFu};
+    EXPECT_EQ(listOf(kIntel, all), "MMX,SSE(1,2,3,3S,4.1,4.2),EM64T,VT-x,AES,AVX");
+    EXPECT_EQ(listOf(kAmd, all), "MMX(+),3DNow!(+),SSE(1/2/3/4A),SSSE3,X86-64,AMD-V");
 }
 
 TEST(InstructionSets, OtherVendorsGetTheIntelList) {

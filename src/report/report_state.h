@@ -12,7 +12,7 @@ struct ReportState {
     char processorIdBuffer[32] = {};
     char processorCountBuffer[20] = {};
     uint32_t apicIdTable[kApicIdTableSize] = {};
-    char instructionSetBuffer[256] = {};
+    char instructionSetBuffer[128] = {};
 };
 
 }  // namespace quarnex
