@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/root_pointer.h"
+
 namespace quarnex::sim {
 
 namespace {
-
-constexpr uint32_t kFirmwareAddress = 0xF0000u;
-constexpr uint32_t kFirmwareLength = 0x10000u;
-constexpr uint32_t kRootPointerLength = 20;
 
 void putDword(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + size_t(i)] = uint8_t(value >> (8 * i));
@@ -46,7 +44,7 @@ std::vector<uint8_t> tableWithHeader(const char* signature, uint32_t length, uin
 }
 
 MemoryBlock rootPointer(uint32_t address) {
-    MemoryBlock block{address, std::vector<uint8_t>(kRootPointerLength, 0)};
+    MemoryBlock block{address, std::vector<uint8_t>(kRootPointerBytes, 0)};
     putText(block.bytes, 0, "RSD PTR ");
     putText(block.bytes, 9, "QUARNX");
     putDword(block.bytes, 16, kRootTableAddress);
@@ -102,14 +100,12 @@ void PhysicalMemory::read(uint64_t address, uint8_t* out, uint32_t length) const
 std::optional<uint16_t> PhysicalMemory::pmTimerPort() const {
     std::vector<uint8_t> area(kFirmwareLength);
     read(kFirmwareAddress, area.data(), kFirmwareLength);
-    for (uint32_t offset = 0; offset + kRootPointerLength <= kFirmwareLength; ++offset) {
-        if (std::memcmp(area.data() + offset, "RSD PTR ", 8) != 0) continue;
-        uint8_t dword[4];
-        read(dwordAt(area.data() + offset + 16) + uint64_t(0x24), dword, 4);
-        read(dwordAt(dword) + uint64_t(0x38), dword, 4);
-        return uint16_t(dwordAt(dword) + 8);
-    }
-    return std::nullopt;
+    const int32_t found = findRootPointer(area.data(), kFirmwareLength);
+    if (found < 0) return std::nullopt;
+    uint8_t dword[4];
+    read(dwordAt(area.data() + found + kRootTableAddressOffset) + uint64_t(0x24), dword, 4);
+    read(dwordAt(dword) + uint64_t(0x38), dword, 4);
+    return uint16_t(dwordAt(dword) + 8);
 }
 
 }  // namespace quarnex::sim

@@ -119,6 +119,18 @@ TEST(FirmwareProbe, RootPointerAtAnyByteOffsetWhoseTwentyBytesFit) {
     }
 }
 
+TEST(FirmwareProbe, NearMissesOfTheSignatureArePassedOver) {
+    // "RRSD PTX", then "RSD PTR" without its blank, then a run of R's that
+    // runs into the whole signature at F1000.
+    const std::string decoys = "mem F0FE8 52 52 53 44 20 50 54 58 52 53 44 20 50 54 52"
+                               " 52 52 52 52 52 52 52 52 52\n";
+    SimulatedHost host(machineFromText(kHeader + decoys + rootPointerAt("F1000", "00100000") +
+                                       dwordAt("100024", "00100200") + dwordAt("100238", "00001800")));
+    EXPECT_EQ(host.ask(-1), "6152");
+    SimulatedHost none(machineFromText(kHeader + decoys));
+    EXPECT_EQ(none.ask(-1), "0");
+}
+
 TEST(FirmwareProbe, TheFirstRootPointerWins) {
     SimulatedHost host(machineFromText(kHeader + "acpi 400 at F8000\n" + rootPointerAt("F1001", "00100000") +
                                        dwordAt("100024", "00100200") + dwordAt("100238", "00001800")));

@@ -5,17 +5,12 @@
 #include "api/module_state.h"
 #include "api/processor_record.h"
 #include "platform/hardware_access.h"
+#include "platform/root_pointer.h"
 
 namespace quarnex {
 
 namespace {
 
-// The firmware area searched for the root pointer, and what is read of it.
-constexpr uint32_t kFirmwareAddress = 0xF0000u;
-constexpr uint32_t kFirmwareLength = 0x10000u;
-constexpr char kRootPointerSignature[8] = {'R', 'S', 'D', ' ', 'P', 'T', 'R', ' '};
-constexpr uint32_t kRootPointerBytes = 20;
-constexpr uint32_t kRootTableAddressOffset = 16;  // in the root pointer
 // Root table and fixed description table: what is read and the fields used.
 constexpr uint32_t kTableBytes = 0x72;
 constexpr uint32_t kFirstEntryOffset = 0x24;      // root table: first entry
@@ -62,17 +57,6 @@ uint32_t dwordAt(const uint8_t* bytes, uint32_t offset) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// The first byte offset of the root-pointer signature in the firmware area
-// at which the whole root pointer still lies inside the area; -1 when none.
-int32_t findRootPointer(const uint8_t* area) {
-    for (uint32_t offset = 0; offset <= kFirmwareLength - kRootPointerBytes; ++offset) {
-        if (std::memcmp(area + offset, kRootPointerSignature, sizeof kRootPointerSignature) == 0) {
-            return int32_t(offset);
-        }
-    }
-    return -1;
-}
-
 // Reads the dword at `offset` of the `length` bytes at `address`; false when
 // they cannot be read.
 bool readTableDword(uint32_t address, uint32_t length, uint32_t offset, uint32_t& value) {
@@ -88,7 +72,7 @@ bool readTableDword(uint32_t address, uint32_t length, uint32_t offset, uint32_t
 bool lookUpPmTimerPort(uint16_t& port) {
     FirmwareBytes area;
     if (!readFirmware(kFirmwareAddress, kFirmwareLength, area)) return false;
-    const int32_t found = findRootPointer(area.bytes);
+    const int32_t found = findRootPointer(area.bytes, kFirmwareLength);
     const uint32_t rootTable = found < 0 ? 0 : dwordAt(area.bytes, uint32_t(found) + kRootTableAddressOffset);
     releaseFirmware(area);
     if (found < 0) return false;
