@@ -1,5 +1,7 @@
 #include "api/detection_snapshot.h"
 
+#include <cmath>
+
 #include "api/processor_record.h"
 #include "api/text.h"
 #include "report/responding_processors.h"
@@ -11,9 +13,11 @@ void formatClockTexts(DetectionSnapshot& snap, ProcessorRecord& record) {
     formatText(snap.textCoreClock, sizeof snap.textCoreClock, "%4.2f", record.coreClock);
 
     // A fraction above one half rounds up (and the record keeps the rounded
-    // value); a fraction of exactly one half or less stays.
+    // value); a fraction of exactly one half or less stays. std::trunc, not a
+    // cast to an integer: a ratio of two hostile clocks can exceed any
+    // integer type.
     double x = record.multiplier;
-    const double whole = static_cast<double>(static_cast<long long>(x));
+    const double whole = std::trunc(x);
     if (x - whole > 0.5) {
         x = whole + 1.0;
         record.multiplier = x;
