@@ -1,6 +1,5 @@
 // Query code -1: the power-management timer port from the ACPI tables, and
 // the local-APIC timer window.
-#include <cstring>
 
 #include "api/module_state.h"
 #include "api/processor_record.h"
