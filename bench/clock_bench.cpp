@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "clock/clock_measurement.h"
 #include "quarnex.h"
 #include "sim/machine_reader.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "bench/benchmarks.h"
 #include "quarnex.h"
 #include "sim/machine_reader.h"

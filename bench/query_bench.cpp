@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "bench/allocation_counter.h"
 #include "bench/benchmarks.h"
 #include "bench/native_primitives.h"

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "quarnex.h"
 #include "sim/simulator.h"
 

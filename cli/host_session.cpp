@@ -1,6 +1,6 @@
 #include "cli/host_session.h"
 
-#include "api/text.h"
+#include "core/text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {

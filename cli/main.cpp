@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "cli/host_session.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"

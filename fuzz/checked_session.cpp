@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "quarnex.h"
 #include "sim/simulator.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/system.h"
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 #include "sim/machine.h"
 #include "sim/physical_memory.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "identify/amd_identification.h"
 #include "identify/amd_model_numbers.h"
 

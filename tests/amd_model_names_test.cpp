@@ -12,8 +12,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "modelname/amd_k8_tables.h"
 #include "modelname/amd_name_tables.h"
 #include "modelname/model_name_dispatcher.h"

@@ -2,8 +2,8 @@
 // string names.
 #include <gtest/gtest.h>
 
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "clock/brand_clock.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "api/module_state.h"
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "clock/multiplier_decoding.h"
 #include "simulated_host.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "api/module_state.h"
+#include "core/module_state.h"
 #include "clock/clock_measurement.h"
 #include "platform/hardware_access.h"
 #include "platform/system.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromText;

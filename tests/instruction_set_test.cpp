@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/system.h"
-#include "report/report_state.h"
+#include "core/report_state.h"
 #include "report/instruction_set_text.h"
 #include "simulated_host.h"
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "simulated_host.h"
 
 using quarnex::ProcessorRecord;

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <map>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "platform/system.h"
 
 namespace quarnex::testing {

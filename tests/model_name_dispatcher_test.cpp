@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "model_name_cpuid_seam.h"
 #include "modelname/model_name_dispatcher.h"
 #include "modelname/model_rule.h"

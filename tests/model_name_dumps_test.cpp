@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "quarnex.h"
 #include "simulated_host.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "model_name_cpuid_seam.h"
 #include "modelname/model_name_dispatcher.h"
 #include "modelname/model_rule.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "model_name_cpuid_seam.h"
 #include "quarnex.h"
 

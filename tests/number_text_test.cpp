@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "api/text.h"
+#include "core/text.h"
 
 namespace {
 

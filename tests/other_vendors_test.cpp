@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "simulated_host.h"
 
 using quarnex::ProcessorRecord;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromText;

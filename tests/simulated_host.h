@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "api/module_state.h"
+#include "api/module_reset.h"
+#include "core/module_state.h"
 #include "quarnex.h"
 #include "sim/machine_reader.h"
 #include "sim/simulator.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "api/detection_snapshot.h"
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 
 using quarnex::DetectionSnapshot;
 using quarnex::ProcessorRecord;

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/identification_frame.h"
 #include "simulated_host.h"
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "api/detection_snapshot.h"
-#include "api/module_state.h"
+#include "core/module_state.h"
 #include "api/name_cleanup.h"
-#include "api/text.h"
+#include "core/text.h"
 #include "modelname/model_name_dispatcher.h"
 #include "report/identifier_text.h"
 #include "report/instruction_set_text.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "report/responding_processors.h"
 
 namespace quarnex {

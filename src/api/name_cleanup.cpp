@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "modelname/model_name_dispatcher.h"
 
 namespace quarnex {

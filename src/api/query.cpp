@@ -2,8 +2,8 @@
 #include "quarnex.h"
 
 #include "api/answers.h"
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "platform/system.h"
 
 using namespace quarnex;

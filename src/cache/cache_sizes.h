@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 
 namespace quarnex {
 

@@ -1,6 +1,6 @@
 #include "clock/brand_clock.h"
 
-#include "api/text.h"
+#include "core/text.h"
 
 namespace quarnex {
 

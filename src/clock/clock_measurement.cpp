@@ -1,6 +1,6 @@
 #include "clock/clock_measurement.h"
 
-#include "api/module_state.h"
+#include "core/module_state.h"
 #include "clock/clock_arithmetic.h"
 #include "clock/multiplier_decoding.h"
 #include "platform/hardware_access.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 
 namespace quarnex {
 

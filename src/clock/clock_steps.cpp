@@ -5,9 +5,9 @@
 // steps.
 #include <cmath>
 
-#include "api/module_state.h"
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "clock/clock_arithmetic.h"
 #include "clock/clock_measurement.h"
 #include "clock/multiplier_decoding.h"

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "clock/brand_clock.h"
 #include "clock/clock_arithmetic.h"
 #include "platform/system.h"

@@ -2,7 +2,7 @@
 // and FX, Opteron, Sempron, Turion 64 and Mobile Athlon 64. The name is the
 // product word, the model-number suffix, power or voltage marks and the code
 // name.
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/amd_identification.h"
 #include "identify/amd_model_numbers.h"
 

@@ -2,7 +2,7 @@
 // of the K10 generation. The product follows from the brand string, the core
 // count, the cache sizes and the stepping name (two letters, "-", revision
 // letter, revision digit: "RB-C2").
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/amd_identification.h"
 
 namespace quarnex {

@@ -1,6 +1,6 @@
 #include "identify/amd_identification.h"
 
-#include "api/text.h"
+#include "core/text.h"
 
 namespace quarnex {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/amd_identification.h"
 
 namespace quarnex {

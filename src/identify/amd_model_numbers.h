@@ -2,7 +2,7 @@
 // brand identifier and the package bits that CPUID collection derives.
 #pragma once
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 
 namespace quarnex {
 

@@ -2,7 +2,7 @@
 // then the decision tree fills the work texts, then the copy-out.
 #pragma once
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 
 namespace quarnex {
 

@@ -1,6 +1,6 @@
 // Intel family 15: Itanium 2 (non-zero extended family) and the NetBurst
 // line, Pentium 4 with its Celeron, Pentium D, Extreme Edition and Xeon kin.
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/intel_rules.h"
 
 namespace quarnex::intel {

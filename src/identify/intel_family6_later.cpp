@@ -1,7 +1,7 @@
 // Intel family 6 with a full model of 16 or more: the 65 nm and 45 nm Core 2
 // parts that report an extended model, Atom, and the Core i generations,
 // which are named "Intel Processor(" code name ")".
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/intel_rules.h"
 #include "probe/cpuid.h"
 

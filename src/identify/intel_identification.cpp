@@ -1,7 +1,7 @@
 // Intel identification: the frame of every run, the 386, 486 and Pentium
 // families, Itanium, and family 6 up to model 15. Family 15 and the later
 // family-6 processors are in their own units.
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/intel_rules.h"
 
 namespace quarnex {

@@ -1,6 +1,6 @@
 #include "identify/intel_rules.h"
 
-#include "api/text.h"
+#include "core/text.h"
 
 namespace quarnex::intel {
 

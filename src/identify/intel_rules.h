@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex::intel {

@@ -1,6 +1,6 @@
 #include "identify/stepping_names.h"
 
-#include "api/text.h"
+#include "core/text.h"
 
 namespace quarnex {
 

@@ -1,7 +1,7 @@
 // Stepping and revision names by CPUID signature, for Intel and AMD.
 #pragma once
 
-#include "api/processor_record.h"
+#include "core/processor_record.h"
 
 namespace quarnex {
 

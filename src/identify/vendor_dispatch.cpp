@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex {

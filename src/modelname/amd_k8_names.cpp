@@ -6,7 +6,7 @@
 // the generic builder.
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "modelname/amd_brand_fields.h"
 #include "modelname/amd_k8_tables.h"
 #include "modelname/amd_model_names.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "modelname/amd_brand_fields.h"
 #include "modelname/amd_name_tables.h"
 #include "modelname/cpuid_query.h"

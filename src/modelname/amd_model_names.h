@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "modelname/model_name_state.h"
+#include "core/model_name_state.h"
 
 namespace quarnex {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "modelname/amd_model_names.h"
 #include "modelname/cpuid_query.h"
 #include "modelname/intel_model_tables.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "modelname/model_name_state.h"
+#include "core/model_name_state.h"
 
 namespace quarnex {
 

@@ -1,6 +1,6 @@
 // Walks an Intel model table: the conditions of a rule over the resolution
 // inputs, then over CPUID values read only when a rule tests them.
-#include "api/text.h"
+#include "core/text.h"
 #include "modelname/cpuid_query.h"
 #include "modelname/model_rule.h"
 

@@ -1,8 +1,8 @@
 // Query code -1: the power-management timer port from the ACPI tables, and
 // the local-APIC timer window.
 
-#include "api/module_state.h"
-#include "api/processor_record.h"
+#include "core/module_state.h"
+#include "core/processor_record.h"
 #include "platform/hardware_access.h"
 #include "platform/root_pointer.h"
 

@@ -1,8 +1,8 @@
 #include "platform/hardware_access.h"
 
-#include "api/module_state.h"
+#include "core/module_state.h"
 #include "platform/system.h"
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace quarnex {
 

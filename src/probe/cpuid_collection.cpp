@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "api/processor_record.h"
-#include "api/text.h"
+#include "core/processor_record.h"
+#include "core/text.h"
 #include "platform/hardware_access.h"
 #include "probe/cpuid.h"
 

@@ -1,5 +1,5 @@
-#include "api/module_state.h"
-#include "api/processor_record.h"
+#include "core/module_state.h"
+#include "core/processor_record.h"
 #include "platform/hardware_access.h"
 #include "platform/system.h"
 

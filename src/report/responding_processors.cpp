@@ -1,7 +1,7 @@
 #include "report/responding_processors.h"
 
-#include "api/module_state.h"
-#include "api/text.h"
+#include "core/module_state.h"
+#include "core/text.h"
 #include "modelname/cpuid_query.h"
 #include "platform/system.h"
 

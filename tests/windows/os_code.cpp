@@ -2,7 +2,7 @@
 //   OS_VERSION_CODE MAJOR.MINOR.BUILD PLATFORM WOW64_FOLDER
 #include <cstdio>
 
-#include "api/module_state.h"
+#include "core/module_state.h"
 #include "platform/system.h"
 
 int main() {

@@ -31,7 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 #include "sim/machine_reader.h"
 #include "sim/simulator.h"
 

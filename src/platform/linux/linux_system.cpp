@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "platform/system.h"
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace quarnex {
 

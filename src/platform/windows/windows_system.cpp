@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "api/text.h"
+#include "core/text.h"
 #include "platform/system.h"
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace quarnex {
 

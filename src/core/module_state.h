@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "api/detection_snapshot.h"
-#include "api/processor_record.h"
-#include "clock/clock_state.h"
-#include "modelname/model_name_state.h"
-#include "platform/platform_state.h"
-#include "report/report_state.h"
+#include "core/clock_state.h"
+#include "core/model_name_state.h"
+#include "core/platform_state.h"
+#include "core/processor_record.h"
+#include "core/report_state.h"
+#include "core/snapshot_state.h"
 
 namespace quarnex {
 
@@ -24,11 +24,5 @@ struct ModuleState {
 };
 
 ModuleState& moduleState();
-
-// Puts every module-wide object back to what it is right after the library
-// is loaded (zero state, then the OS identification of load time), as if the
-// library had been loaded afresh. Used by the command for each machine file
-// and by the tests.
-void resetModuleState();
 
 }  // namespace quarnex

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/tolm_abi.h"
+#include "core/tolm_abi.h"
 
 namespace quarnex {
 

@@ -1,25 +1,23 @@
-#include "api/module_state.h"
+#include "api/module_reset.h"
 
+#include "core/module_state.h"
 #include "platform/os_identification.h"
 
 namespace quarnex {
 
 namespace {
 
-constinit ModuleState state{};
-
 // The processor record's constructor: runs the OS identification when the
 // library is loaded.
 struct LoadTimeIdentification {
-    LoadTimeIdentification() { identifyOs(state.platform.osVersionCode); }
+    LoadTimeIdentification() { identifyOs(moduleState().platform.osVersionCode); }
 };
 LoadTimeIdentification loadTimeIdentification;
 
 }  // namespace
 
-ModuleState& moduleState() { return state; }
-
 void resetModuleState() {
+    ModuleState& state = moduleState();
     state = ModuleState{};
     identifyOs(state.platform.osVersionCode);
 }
