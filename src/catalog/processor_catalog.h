@@ -1,0 +1,80 @@
+// The processor catalog: Quarnex's own identification of a processor from
+// CPUID alone (microarchitecture, code name, process), for every x86
+// processor, beside the library's answers. The command and the Python module
+// use it; the query path never does.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quarnex::catalog {
+
+// The vendor as leaf 0's vendor string names it.
+enum class CatalogVendor : uint8_t {
+    unknown,
+    intel,      // "GenuineIntel"
+    amd,        // "AuthenticAMD", "AMDisbetter!" (early K5 samples)
+    hygon,      // "HygonGenuine"
+    centaur,    // "CentaurHauls" (IDT WinChip, VIA C3/C7/Nano, early Zhaoxin)
+    zhaoxin,    // "  Shanghai  "
+    cyrix,      // "CyrixInstead"
+    transmeta,  // "GenuineTMx86", "TransmetaCPU"
+    nexgen,     // "NexGenDriven"
+    umc,        // "UMC UMC UMC "
+    rise,       // "RiseRiseRise"
+    sis,        // "SiS SiS SiS "
+    nsc,        // "Geode by NSC"
+    rdc,        // "Genuine  RDC"
+    vortex,     // "Vortex86 SoC" (DM&P)
+};
+
+CatalogVendor vendorFromString(std::string_view vendorString);
+
+// Which cache a row's size condition looks at.
+enum class CacheCondition : uint8_t { none, l2, l3 };
+
+inline constexpr uint32_t anyValue = 0xFFFFFFFFu;
+
+// One product line. A row matches when every condition holds; rows are tried
+// from the top and the first match wins. Ranges are inclusive.
+struct CatalogRow {
+    CatalogVendor vendor = CatalogVendor::unknown;
+    uint32_t family = 0;       // display family: base family, plus extended family when base is 0xF
+    uint32_t modelFirst = 0;   // display model: (extended model << 4) | model for families 6 and 0xF
+    uint32_t modelLast = 0;    //   and above; the base model otherwise
+    uint32_t steppingFirst = 0;
+    uint32_t steppingLast = 15;
+    // Only where one family/model/stepping covers several products: a text
+    // the brand string must contain, and/or a cache size range in KB.
+    const char* brandContains = nullptr;
+    CacheCondition cache = CacheCondition::none;
+    uint32_t cacheMinKb = 0;
+    uint32_t cacheMaxKb = anyValue;
+    const char* microarchitecture = "";
+    const char* codeName = "";   // as the vendor published it
+    const char* technology = ""; // the process, e.g. "14 nm", "Intel 7 (10 nm)", "TSMC N4P"
+};
+
+// What a lookup needs, all from CPUID.
+struct CatalogInput {
+    CatalogVendor vendor = CatalogVendor::unknown;
+    uint32_t family = 0;
+    uint32_t model = 0;
+    uint32_t stepping = 0;
+    std::string_view brand;  // leaves 0x80000002-4, may be empty
+    uint32_t l2Kb = 0;       // per core, 0 when unknown
+    uint32_t l3Kb = 0;       // per package, 0 when unknown
+};
+
+// The tables, each in its own file.
+std::span<const CatalogRow> intelCatalog();
+std::span<const CatalogRow> amdCatalog();        // AMD and Hygon
+std::span<const CatalogRow> otherVendorCatalog(); // every other vendor
+
+bool rowMatches(const CatalogRow& row, const CatalogInput& input);
+// The first matching row of the vendor's table; nullptr when the table does
+// not know the processor (the caller then says "unknown model 0xC5 of
+// family 6" instead of guessing).
+const CatalogRow* findCatalogRow(const CatalogInput& input);
+
+}  // namespace quarnex::catalog
