@@ -12,6 +12,7 @@
 #include "api/module_reset.h"
 #include "core/module_state.h"
 #include "cli/host_session.h"
+#include "cli/identification_report.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
 #include "cli/report.h"
@@ -81,14 +82,34 @@ cli::DetectionHooks progressLine(int affinityArg) {
 struct MachineResult {
     cli::SessionAnswers answers;
     cli::RawIdentification raw;
+    catalog::ProcessorIdentification identification;
 };
 
 // The host sequence, then CPUID read directly on the processor the last
-// query left the process on.
-MachineResult examine(int affinityArg, const cli::DetectionHooks& hooks) {
+// query left the process on; the identification reads every logical
+// processor while the library's own calls visit them, and those it did not
+// visit once afterwards.
+MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks) {
     MachineResult result;
+    auto capturing = std::make_unique<cli::CapturingSeam>(nativeSeam());
+    installSeam(capturing.get());
     result.answers = cli::runHostSequence(affinityArg, hooks);
     result.raw = cli::readRawIdentification(seam());
+    installSeam(nullptr);
+    const uint32_t processors = nativeSeam().systemReport().processorCount;
+    uint32_t moves = 0;
+    std::vector<catalog::CpuidSnapshot> snapshots = capturing->finish(processors, moves);
+    result.identification = catalog::identifyProcessors(snapshots, processors);
+    return result;
+}
+
+// The same for the machine the installed simulator describes.
+MachineResult examineMachine(const sim::Simulator& simulator, int affinityArg) {
+    MachineResult result;
+    result.answers = cli::runHostSequence(affinityArg, {});
+    result.raw = cli::readRawIdentification(seam());
+    std::vector<catalog::CpuidSnapshot> snapshots = cli::machineSnapshots(simulator.machine());
+    result.identification = catalog::identifyProcessors(snapshots, simulator.machine().processorCount());
     return result;
 }
 
@@ -96,10 +117,13 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (!options.queries.empty()) {
         for (int code : options.queries) std::cout << result.answers[code] << '\n';
     } else if (options.json) {
-        std::cout << cli::answersJson(result.answers, file) << '\n';
+        std::string json = cli::answersJson(result.answers, file);
+        cli::appendIdentificationJson(json, result.identification);
+        std::cout << json << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
-        std::cout << cli::formatReport(result.answers, result.raw, colour);
+        std::cout << cli::formatReport(result.answers, result.raw, colour,
+                                       cli::identificationLines(result.identification, result.answers));
     }
 }
 
@@ -168,7 +192,7 @@ int main(int argc, char** argv) {
             return usageError("--cpu " + std::to_string(options.cpu) + ": this machine has " +
                               std::to_string(processors) + " logical processors");
         }
-        print(examine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
+        print(examineThisMachine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
         return 0;
     }
 
@@ -192,7 +216,7 @@ int main(int argc, char** argv) {
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            result = examine(affinityArg, {});
+            result = examineMachine(simulator, affinityArg);
         }
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);

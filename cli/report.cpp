@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalog/processor_identification.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -133,34 +134,30 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
-void appendJsonString(std::string& out, const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out += '"';
-}
+void appendJsonString(std::string& out, const std::string& bytes) { catalog::appendJsonText(out, bytes); }
 
 }  // namespace
 
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour) {
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification) {
     ReportWriter w(colour);
     w.heading("Processor");
     w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
     for (int code : {QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE,
                      QV_TECHNOLOGY, QV_CORES, QV_DETECT, QV_TDP}) w.code(answers, code);
 
-    w.heading("Identification");
+    if (!identification.empty()) {
+        w.heading("Identification");
+        for (const auto& [label, value] : identification) {
+            if (value.size() + kLabelWidth > kLineWidth && value.find(' ') != std::string::npos) {
+                w.wrapped(label, value);
+            } else {
+                w.item(label, value);
+            }
+        }
+    }
+
+    w.heading("CPUID");
     w.item("Signature", signatureText(raw));
     w.item("Leaf 1", leafText(raw.leaf1, false));
     if (raw.maxExtendedLeaf >= 0x80000001u) w.item("Leaf 80000001", leafText(raw.extendedLeaf1, false));

@@ -2,16 +2,21 @@
 // a script reads.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/host_session.h"
 #include "cli/raw_identification.h"
 
 namespace quarnex::cli {
 
-// The report, grouped as processor, identification, clocks, caches,
+// The report, grouped as processor, identification, CPUID, clocks, caches,
 // features and library, one aligned "Label: value" line per item; `colour`
 // adds terminal escapes (bold headings, dim "N/A").
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour);
+// `identification` (label, value) are the lines of the Identification
+// section, after Processor; the raw CPUID follows under CPUID.
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification = {});
 
 // {"file":FILE,"answers":{"-1":...,"36":...}} on one line, "file" only when
 // `file` is given. Every byte outside printable ASCII is written as \u00XX.
