@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,72 @@ TEST(UnreadRegisters, EveryFixtureAnswersAsWithoutTheComponent) {
         // Only the load message tells them apart.
         EXPECT_EQ(absentMessages, 1);
         EXPECT_EQ(unreadableMessages, 0);
+    }
+}
+
+std::vector<std::string> clockMachinePaths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(QUARNEX_MACHINES_DIR)) {
+        if (entry.path().filename().string().rfind("clock-", 0) == 0) paths.push_back(entry.path().string());
+    }
+    return paths;
+}
+
+// One `msr` line of a machine: the shared lines (cpu -1) or a processor's own.
+struct MsrLine {
+    int cpu;
+    uint32_t index;
+};
+
+std::vector<MsrLine> msrLines(const quarnex::sim::Machine& machine) {
+    std::vector<MsrLine> lines;
+    for (const auto& [index, value] : machine.commonMsr) lines.push_back({-1, index});
+    for (size_t cpu = 0; cpu < machine.cpus.size(); ++cpu) {
+        for (const auto& [index, value] : machine.cpus[cpu].msr) lines.push_back({int(cpu), index});
+    }
+    return lines;
+}
+
+quarnex::sim::Machine withoutLine(quarnex::sim::Machine machine, const MsrLine& line) {
+    if (line.cpu < 0) {
+        machine.commonMsr.erase(line.index);
+    } else {
+        machine.cpus[size_t(line.cpu)].msr.erase(line.index);
+    }
+    return machine;
+}
+
+bool adds(const std::string& text, const std::string& before, const char* mark) {
+    return text.find(mark) != std::string::npos && before.find(mark) == std::string::npos;
+}
+
+// A clock machine with one register fewer: what that register decided is
+// no longer known, but nothing else becomes an answer in its place.
+TEST(UnreadRegisters, NoClockMachineLineWhoseLossMakesAnAnswer) {
+    const std::vector<std::string> paths = clockMachinePaths();
+    ASSERT_GE(paths.size(), 10u);
+    for (const std::string& path : paths) {
+        const quarnex::sim::Machine machine = machineFromFile(path);
+        const Answers whole = answersOf(machine);
+        for (const MsrLine& line : msrLines(machine)) {
+            char what[64];
+            std::snprintf(what, sizeof what, ": without msr %X (%s %d)", line.index, line.cpu < 0 ? "shared" : "cpu",
+                          line.cpu);
+            SCOPED_TRACE(path + what);
+            const Answers lost = answersOf(withoutLine(machine, line));
+            for (int code = kFirstCode; code <= kLastCode; ++code) {
+                EXPECT_FALSE(adds(answer(lost, code), answer(whole, code), " (ES)")) << "code " << code;
+                EXPECT_FALSE(adds(answer(lost, code), answer(whole, code), " Black Edition")) << "code " << code;
+            }
+            EXPECT_NE(answer(lost, QV_DETECT), "0");
+            EXPECT_NE(answer(lost, QV_CORES), "0");
+            // The code name, technology and package follow a register only
+            // through the platform identifier of 0x17 and the counts of 0x35.
+            if (line.index == 0x17 || line.index == 0x35) continue;
+            for (int code : {QV_CODE_NAME, QV_TECHNOLOGY, QV_PACKAGE}) {
+                EXPECT_EQ(answer(lost, code), answer(whole, code)) << "code " << code;
+            }
+        }
     }
 }
 
