@@ -4,14 +4,13 @@
 // hidden behind an earlier one, ranges that make sense).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "catalog/processor_catalog.h"
 #include "simulated_host.h"
+#include "test_names.h"
 
 using quarnex::catalog::CacheCondition;
 using quarnex::catalog::CatalogInput;
@@ -106,14 +105,12 @@ TEST_P(IntelDumpIdentification, NamesTheProcessorOfTheDump) {
     EXPECT_STREQ(lookup.row->technology, expected.technology);
 }
 
-std::string testNameOf(const ::testing::TestParamInfo<ExpectedIdentification>& info) {
-    std::string name = std::filesystem::path(info.param.file).stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+void PrintTo(const ExpectedIdentification& expected, std::ostream* os) {
+    quarnex::testing::printFixtureFile(expected, os);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dumps, IntelDumpIdentification, ::testing::ValuesIn(kIntelDumps), testNameOf);
+INSTANTIATE_TEST_SUITE_P(Dumps, IntelDumpIdentification, ::testing::ValuesIn(kIntelDumps),
+                         quarnex::testing::FixtureFileName());
 
 // Every Intel dump in the repository, of every era: each is known to the
 // table, with a microarchitecture, and has its line in the table above.
