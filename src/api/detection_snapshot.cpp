@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/brand_text.h"
 #include "core/processor_record.h"
 #include "core/text.h"
 #include "report/responding_processors.h"
@@ -89,7 +90,7 @@ void fillSnapshot(DetectionSnapshot& snap, ProcessorRecord& record, char* answer
     copyText(snap.snapProcessorType, record.processorTypeText);
     copyText(snap.snapPackage, record.package);
 
-    copyText(snap.snapBrand, record.brandString);
+    copyText(snap.snapBrand, BoundedBrand(record).text);
     if (record.engineeringSample == 1) appendText(snap.snapBrand, " (ES)");
 
     snap.snapGraphicsDeviceId = record.graphicsDeviceId;
