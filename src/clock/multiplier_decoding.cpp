@@ -235,7 +235,9 @@ void amdClass16(ProcessorRecord& r, Decoding& d) {
 }
 
 void amdClass17(ProcessorRecord& r, Decoding&) {
-    if (const std::optional<uint64_t> pstate = readableMsr(0xC0010071)) r.multiplier = pstateMultiplier12h(lowDword(*pstate));
+    if (const std::optional<uint64_t> pstate = readableMsr(0xC0010071)) {
+        r.multiplier = pstateMultiplier12h(lowDword(*pstate));
+    }
 }
 
 // The clock register a class decodes.
