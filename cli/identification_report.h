@@ -12,6 +12,7 @@
 #include "catalog/processor_identification.h"
 #include "cli/host_session.h"
 #include "platform/system.h"
+#include "sim/forwarding_seam.h"
 #include "sim/machine.h"
 
 namespace quarnex::cli {
@@ -20,29 +21,14 @@ namespace quarnex::cli {
 // affinity call has just put the thread on one logical processor it has not
 // read yet, reads that processor's leaves there: the library's own walk over
 // the processors is the identification's walk too.
-class CapturingSeam final : public SystemSeam {
+class CapturingSeam final : public sim::ForwardingSeam {
 public:
     static constexpr uint32_t kProcessors = 32;  // the affinity masks' width
 
-    explicit CapturingSeam(SystemSeam& inner) : inner_(inner) {}
+    explicit CapturingSeam(SystemSeam& inner) : ForwardingSeam(inner), inner_(inner) {}
 
-    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return inner_.cpuid(leaf, subleaf); }
-    uint64_t readTimeStampCounter() override { return inner_.readTimeStampCounter(); }
     bool setProcessAffinity(uint32_t mask) override;
     uint32_t setThreadAffinity(uint32_t mask) override;
-    void raisePriority() override { inner_.raisePriority(); }
-    void restorePriority() override { inner_.restorePriority(); }
-    void sleepMs(uint32_t ms) override { inner_.sleepMs(ms); }
-    uint64_t monotonicMicros() override { return inner_.monotonicMicros(); }
-    SystemReport systemReport() override { return inner_.systemReport(); }
-    bool osVersion(bool extendedRecord, OsVersionRecord& out) override {
-        return inner_.osVersion(extendedRecord, out);
-    }
-    bool hasWow64Folder() override { return inner_.hasWow64Folder(); }
-    const TolmEntryPoints* loadTolm() override { return inner_.loadTolm(); }
-    void showMessage(const char* text, const char* caption) override { inner_.showMessage(text, caption); }
-    uint32_t readMappedDword(uintptr_t linear) override { return inner_.readMappedDword(linear); }
-    void writeMappedDword(uintptr_t linear, uint32_t value) override { inner_.writeMappedDword(linear, value); }
 
     // Visits, once each, the processors the library's calls did not reach
     // (of the `processorCount` the system reports, at most 32), then puts the
