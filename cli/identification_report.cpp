@@ -151,16 +151,28 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
     }
 
     const catalog::Topology& t = id.topology;
-    std::string topology = countsText(t.packages, t.coresPerPackage, t.threadsPerPackage);
-    if (!t.packagesAlike) topology += " (in the first; the packages differ)";
-    add("Topology", topology);
-    library(QV_CORES, std::to_string(t.coresPerPackage), "cores per package, from ID-width fields");
-    if (t.packagesAlike) library(QV_DETECT, std::to_string(t.packages * t.threadsPerPackage), "threads");
-    add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " +
-                         (t.complete ? plural(t.visited, "logical processor", "logical processors")
-                                     : std::to_string(t.visited) + " of the " + std::to_string(t.reported) +
-                                           " logical processors the system reports (the counts are of those)"));
-    if (t.namedThreadsPerPackage != 0 && t.namedThreadsPerPackage != t.threadsPerPackage) {
+    const catalog::StatedCounts counts = catalog::statedCounts(t);
+    const std::string visited = plural(t.visited, "logical processor", "logical processors");
+    if (t.complete) {
+        std::string topology = countsText(t.packages, t.coresPerPackage, t.threadsPerPackage);
+        if (!t.packagesAlike) topology += " (in the first; the packages differ)";
+        add("Topology", topology);
+    } else {
+        add("Topology", "per package " + (counts.cores != 0 ? plural(counts.cores, "core", "cores") + ", " : "") +
+                            plural(counts.threads, "thread", "threads") + ", as the topology leaves name them");
+    }
+    if (counts.cores != 0) library(QV_CORES, std::to_string(counts.cores), "cores per package, from ID-width fields");
+    if (t.complete && t.packagesAlike) library(QV_DETECT, std::to_string(t.packages * t.threadsPerPackage), "threads");
+    if (t.complete) {
+        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + visited);
+    } else if (t.reported != 0) {
+        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + std::to_string(t.visited) +
+                             " of the " + std::to_string(t.reported) + " logical processors the system reports");
+    } else {
+        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + visited + " (of the " +
+                             std::to_string(t.namedThreadsPerPackage) + " per package the leaves name)");
+    }
+    if (t.complete && t.namedThreadsPerPackage != 0 && t.namedThreadsPerPackage != t.threadsPerPackage) {
         add("Leaves name", plural(t.namedThreadsPerPackage, "thread", "threads") +
                                " per package (as configured, beyond the processors visited)");
     }
@@ -172,6 +184,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         const char* micro = id.coreTypeMicroarchitectures[i];
         value += *micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
         value += " (type " + hexText(type.nativeType) + ")";
+        if (!t.complete) value += ", among the processors read";
         add(label, value);
     }
     add("x86-64 level", levelText(id.x86_64Level));

@@ -109,7 +109,9 @@ MachineResult examineMachine(const sim::Simulator& simulator, int affinityArg) {
     result.answers = cli::runHostSequence(affinityArg, {});
     result.raw = cli::readRawIdentification(seam());
     std::vector<catalog::CpuidSnapshot> snapshots = cli::machineSnapshots(simulator.machine());
-    result.identification = catalog::identifyProcessors(snapshots, simulator.machine().processorCount());
+    // A file that does not say how many processors the system reports leaves
+    // the count to the topology leaves.
+    result.identification = catalog::identifyProcessors(snapshots, simulator.machine().processors.value_or(0));
     return result;
 }
 

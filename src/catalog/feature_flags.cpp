@@ -281,6 +281,20 @@ uint32_t registerOf(const CpuidResult& r, Register reg) {
     return 0;
 }
 
+// Leaves whose contents are defined only where a leaf 7 flag announces the
+// feature they describe (elsewhere, AMD's processors among them, the leaf is
+// reserved): Intel PT's capabilities (leaf 7 EBX bit 25) and Key Locker's
+// (leaf 7 ECX bit 23), as Intel's SDM defines leaves 0x14 and 0x19.
+struct AnnouncedLeaf {
+    uint32_t leaf;
+    Register reg;
+    uint8_t bit;
+};
+constexpr AnnouncedLeaf kAnnouncedLeaves[] = {
+    {.leaf = 0x14u, .reg = Register::ebx, .bit = 25},
+    {.leaf = 0x19u, .reg = Register::ecx, .bit = 23},
+};
+
 }  // namespace
 
 std::span<const FeatureFlag> featureFlags() { return kFlags; }
@@ -289,10 +303,18 @@ std::vector<const char*> setFeatureFlags(CpuidSource& cpu) {
     const uint32_t maxStandard = cpu.cpuid(0, 0).eax;
     const uint32_t maxExtended = validExtendedMaximum(cpu.cpuid(0x80000000u, 0).eax);
     const uint32_t leaf7Subleaves = maxStandard >= 7 ? cpu.cpuid(7, 0).eax : 0;
+    const CpuidResult leaf7 = maxStandard >= 7 ? cpu.cpuid(7, 0) : CpuidResult{};
+    const auto announced = [&](uint32_t leaf) {
+        for (const AnnouncedLeaf& a : kAnnouncedLeaves) {
+            if (a.leaf == leaf) return (registerOf(leaf7, a.reg) >> a.bit & 1) != 0;
+        }
+        return true;
+    };
     const auto defined = [&](const FeatureFlag& flag) {
         if (flag.leaf >= 0x80000000u) return maxExtended != 0 && flag.leaf <= maxExtended;
         if (flag.leaf > maxStandard) return false;
-        return flag.leaf != 7 || flag.subleaf <= leaf7Subleaves;
+        if (flag.leaf == 7 && flag.subleaf > leaf7Subleaves) return false;
+        return announced(flag.leaf);
     };
     std::vector<const char*> set;
     uint32_t cachedLeaf = 0xFFFFFFFFu;

@@ -95,15 +95,13 @@ std::string identificationJson(const ProcessorIdentification& id) {
         appendOptionalText(out, "unknownProcessor", id.unknownText.c_str());
     }
     const Topology& t = id.topology;
-    // A walk that missed processors the system reports counts only what it
-    // saw; the counts the topology leaves name stand in for it then.
-    const bool counted = t.complete;
+    const StatedCounts counts = statedCounts(t);
     out += ',';
-    appendCount(out, "packages", counted ? t.packages : 0);
+    appendCount(out, "packages", counts.packages);
     out += ',';
-    appendCount(out, "cores", counted ? t.coresPerPackage : 0);
+    appendCount(out, "cores", counts.cores);
     out += ',';
-    appendCount(out, "threads", counted ? t.threadsPerPackage : t.namedThreadsPerPackage);
+    appendCount(out, "threads", counts.threads);
     out += ",\"coreTypes\":[";
     for (size_t i = 0; i < t.coreTypes.size(); ++i) {
         if (i) out += ',';
@@ -112,9 +110,10 @@ std::string identificationJson(const ProcessorIdentification& id) {
         out += ',';
         appendOptionalText(out, "microarchitecture", id.coreTypeMicroarchitectures[i]);
         out += ',';
-        appendCount(out, "cores", t.coreTypes[i].cores);
+        // Counted on the visited processors: only a complete walk counts them all.
+        appendCount(out, "cores", t.complete ? t.coreTypes[i].cores : 0);
         out += ',';
-        appendCount(out, "threads", t.coreTypes[i].threads);
+        appendCount(out, "threads", t.complete ? t.coreTypes[i].threads : 0);
         out += '}';
     }
     out += "],\"x86_64Level\":";

@@ -75,6 +75,8 @@ Placement fromAmdLeaves(CpuidSnapshot& cpu) {
     p.packageShift = idSize != 0 ? idSize : widthFor(threadsInPackage);
     p.namedThreadsPerPackage = threadsInPackage;
     p.apicId = cpu.cpuid(1, 0).ebx >> 24;
+    // No AMD processor before family 17h runs two threads on one core.
+    if (displayFamily(cpu) < 0x17) p.namedThreadsPerCore = 1;
     if (hasTopologyExtensions(cpu)) {
         const CpuidResult ids = cpu.cpuid(0x8000001Eu, 0);
         p.apicId = ids.eax;
@@ -185,11 +187,24 @@ const char* coreTypeText(CoreType type) {
     return "";
 }
 
+StatedCounts statedCounts(const Topology& t) {
+    StatedCounts counts;
+    if (t.complete) {
+        counts.packages = t.packages;
+        counts.cores = t.coresPerPackage;
+        counts.threads = t.threadsPerPackage;
+        return counts;
+    }
+    counts.threads = t.namedThreadsPerPackage;
+    const uint32_t perCore = t.namedThreadsPerCore;
+    if (perCore != 0 && counts.threads % perCore == 0) counts.cores = counts.threads / perCore;
+    return counts;
+}
+
 Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, uint32_t reported) {
     Topology t;
     t.visited = uint32_t(processors.size());
     t.reported = reported;
-    t.complete = !processors.empty() && (reported == 0 || reported <= t.visited);
     if (processors.empty()) return t;
 
     struct Seen {
@@ -272,6 +287,9 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             t.packagesAlike = false;
         }
     }
+
+    t.complete = reported != 0 ? t.visited >= reported
+                               : t.namedThreadsPerPackage == 0 || t.threadsPerPackage >= t.namedThreadsPerPackage;
 
     // Core types, counted in the first package.
     t.hybrid = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });

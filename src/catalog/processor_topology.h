@@ -49,7 +49,10 @@ struct Topology {
     TopologySource source = TopologySource::none;
     uint32_t visited = 0;   // logical processors read
     uint32_t reported = 0;  // what the system reports, 0 when unknown
-    bool complete = false;  // every reported logical processor was visited
+    // Every logical processor was visited: as many as the system reports or,
+    // where it does not say (a machine file of one processor's leaves), as
+    // many in the first package as the topology leaves name.
+    bool complete = false;
     // Counted from the APIC identifiers of the visited processors; per
     // package those of the first package (`packagesAlike` says whether every
     // package has the same).
@@ -68,6 +71,17 @@ struct Topology {
     std::vector<CoreTypeCount> coreTypes;  // hybrid parts only: performance first
     std::vector<CacheGroup> caches;        // by level, then data, instruction, unified
 };
+
+// The counts the identification states: those of the walk when it was
+// complete; else, per package, what the topology leaves name (cores only
+// where they name the threads per core too) and the packages unknown. 0 for
+// what is unknown.
+struct StatedCounts {
+    uint32_t packages = 0;
+    uint32_t cores = 0;    // per package
+    uint32_t threads = 0;  // per package
+};
+StatedCounts statedCounts(const Topology& t);
 
 // `processors` are the snapshots of every visited logical processor;
 // `reported` the number of logical processors the system reports (0 when
