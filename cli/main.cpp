@@ -191,7 +191,7 @@ int run(int argc, char** argv) {
         return std::string("quarnex: ") + e.what() + "\nquarnex: see quarnex --help\n";
     });
     Options options;
-    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump)")
+    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump; - reads standard input)")
         ->type_name("FILE");
     auto* affinity = app.add_option("--affinity", options.affinityText,
                                     "affinity argument of every query (process mask = N + 1)")
@@ -282,7 +282,9 @@ int run(int argc, char** argv) {
     std::vector<sim::Machine> machines(options.dumps.size());
     for (size_t i = 0; i < options.dumps.size(); ++i) {
         std::string error;
-        if (!sim::readMachineFile(options.dumps[i], machines[i], error)) {
+        const bool read = options.dumps[i] == "-" ? sim::readMachineStream("<stdin>", std::cin, machines[i], error)
+                                                  : sim::readMachineFile(options.dumps[i], machines[i], error);
+        if (!read) {
             std::cerr << error << '\n';
             return kUsageError;
         }
