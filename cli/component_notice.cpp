@@ -6,10 +6,10 @@
 namespace quarnex::cli {
 
 void ComponentNoticeSeam::showMessage(const char* text, const char* caption) {
-    inner_.showMessage(text, caption);
+    ForwardingSeam::showMessage(text, caption);
     if (!text || std::strcmp(text, "Load library fail") != 0) return;
     char path[4096 + 32];
-    if (inner_.tolmPath(path, sizeof path)) {
+    if (tolmPath(path, sizeof path)) {
         std::fprintf(stderr, "quarnex: the hardware-access component was looked for at %s\n", path);
     } else {
         std::fprintf(stderr, "quarnex: the folder of the hardware-access component could not be worked out\n");
