@@ -125,7 +125,7 @@ meta = {
     "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir", "library": "$library_ir",
                   "reader": "$reader_ir"},
     "syscalls": "$syscalls",
-    "init_array": "constructors: " + ("$init_array" or "none") + " (module_reset.cpp's is the processor record's, which runs the OS identification at load; nothing else runs at load)",
+    "init_array": "constructors: " + ("$init_array" or "none") + " (module_state.cpp's is the processor record's, which runs the OS identification at load; nothing else runs at load)",
     "needed": "$needed",
     "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
     "load_rss_kb": int("$load_rss" or 0),

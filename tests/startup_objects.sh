@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What loading costs, checked on the built files (Linux): the library runs
-# one constructor at load (the processor record's, in module_reset.cpp), and
+# one constructor at load (the processor record's, in module_state.cpp), and
 # the library and the command need no shared library beyond the C library;
 # the hardware-access component needs no C++ runtime either.
 set -euo pipefail
@@ -20,7 +20,7 @@ check() {  # description, expected, actual
 }
 needed() { readelf -d "$1" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | sort | paste -sd, -; }
 
-check "constructors run when libquarnex.so is loaded" "_GLOBAL__sub_I_module_reset.cpp" \
+check "constructors run when libquarnex.so is loaded" "_GLOBAL__sub_I_module_state.cpp" \
   "$(nm "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)"
 check "libraries libquarnex.so needs" "libc.so.6" "$(needed "$build/libquarnex.so")"
 check "libraries the command needs" "ld-linux-x86-64.so.2,libc.so.6" "$(needed "$build/quarnex")"
