@@ -11,7 +11,7 @@
 //             stepping of each product, and the file names intel-ucode/FF-MM-SS
 //   [AP-485]  Intel's application note "Processor Identification and the CPUID
 //             Instruction": its table of signatures up to the Pentium M
-//   [SU]      the product's specification update (steppings)
+//   [SU]      the product's update document of steppings and errata
 //   [ARK]     Intel's product pages: "formerly <code name>", lithography
 //   [dump]    a CPUID dump in tests/dumps
 // A row marked "uncertain" rests on one source only or on an announcement.
