@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/machine_cpuid.h"
 #include "cli/seam_cpuid.h"
 #include "quarnex.h"
 
@@ -15,16 +16,6 @@ bool singleProcessor(uint32_t mask, uint32_t& index) {
     while (!(mask >> index & 1)) ++index;
     return true;
 }
-
-class MachineSource final : public catalog::CpuidSource {
-public:
-    MachineSource(const sim::Machine& machine, int cpu) : machine_(machine), cpu_(cpu) {}
-    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return machine_.cpuidOf(cpu_, leaf, subleaf); }
-
-private:
-    const sim::Machine& machine_;
-    int cpu_;
-};
 
 std::string plural(uint32_t n, const char* one, const char* many) {
     return std::to_string(n) + ' ' + (n == 1 ? one : many);
@@ -120,7 +111,7 @@ std::vector<catalog::CpuidSnapshot> CapturingSeam::finish(uint32_t processorCoun
 std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine) {
     std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
     for (size_t i = 0; i < machine.cpus.size(); ++i) {
-        MachineSource source(machine, int(i));
+        MachineCpuidSource source(machine, int(i));
         result[i].capture(source);
     }
     return result;
@@ -140,13 +131,13 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
                              ", " + why + ")");
     };
     if (row) {
-        add("Microarchitecture", row->microarchitecture);
+        add("Core design", row->microarchitecture);
         add("Code name", *row->codeName ? row->codeName : "(none in the catalog)");
         library(QV_CODE_NAME, row->codeName, "from the library's own tables");
         add("Technology", *row->technology ? row->technology : "(none in the catalog)");
         library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
     } else {
-        add("Microarchitecture", id.unknownText + " (not in the catalog)");
+        add("Core design", id.unknownText + " (not in the catalog)");
         library(QV_CODE_NAME, "", "from the library's own tables");
     }
 
