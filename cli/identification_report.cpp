@@ -38,13 +38,17 @@ std::string sizeText(uint32_t kb) {
     return std::to_string(kb) + " KB";
 }
 
-std::string cacheText(const catalog::CacheGroup& g) {
-    std::string text = std::to_string(g.instances) + " x " + sizeText(g.sizeKb) + ", " + std::to_string(g.ways) +
-                       "-way, " + std::to_string(g.lineBytes) + "-byte lines, ";
+// With `counted`, how many instances and the threads sharing each; without
+// (not every logical processor was read), the shape alone.
+std::string cacheText(const catalog::CacheGroup& g, bool counted) {
+    const std::string shape = sizeText(g.sizeKb) + ", " + std::to_string(g.ways) + "-way, " +
+                              std::to_string(g.lineBytes) + "-byte lines";
+    if (!counted) return shape;
     const std::string threads = g.fewestThreads == g.mostThreads
                                     ? std::to_string(g.fewestThreads)
                                     : std::to_string(g.fewestThreads) + " to " + std::to_string(g.mostThreads);
-    return text + (g.mostThreads == 1 ? "one thread each" : threads + " threads each");
+    return std::to_string(g.instances) + " x " + shape + ", " +
+           (g.mostThreads == 1 ? "one thread each" : threads + " threads each");
 }
 
 std::string levelText(int level) {
@@ -183,7 +187,8 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
     for (uint32_t value : t.apicIds) apic += (apic.empty() ? "" : " ") + hexText(value);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
     if (t.caches.empty()) add("Caches", "unknown (no leaf 4 or 8000001D)");
-    for (const catalog::CacheGroup& g : t.caches) add(cacheName(g), cacheText(g));
+    if (!t.caches.empty() && !t.complete) add("Caches", "instances not counted: not every logical processor was read");
+    for (const catalog::CacheGroup& g : t.caches) add(cacheName(g), cacheText(g, t.complete));
     return lines;
 }
 
