@@ -112,14 +112,17 @@ public:
     // The path is looked up once: the file that holds this code stays where
     // it was loaded from for the life of the process.
     const TolmEntryPoints* loadTolm() override {
-        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) {
-            path_[0] = '\0';
-            return nullptr;
-        }
+        if (!knowPath()) return nullptr;
         void* handle = dlopen(path_, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         lookUpTolmEntryPoints(tolm_, [handle](const char* name) { return dlsym(handle, name); });
         return &tolm_;
+    }
+
+    bool tolmPath(char* out, size_t cap) override {
+        if (!knowPath() || std::strlen(path_) + 1 > cap) return false;
+        copyText(out, cap, path_);
+        return true;
     }
 
     void showMessage(const char* text, const char* caption) override {
@@ -130,6 +133,12 @@ public:
 
 private:
     static constexpr const char* kComponentFile = "libtolm.so";
+
+    // Works out path_ the first time; false when it cannot be.
+    bool knowPath() {
+        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) path_[0] = '\0';
+        return path_[0] != '\0';
+    }
 
     // The path of libtolm.so beside the file that holds this code.
     static bool componentPath(char* out, size_t cap) {
