@@ -36,6 +36,15 @@
  *   (1 << K) - 1 processor K alone. The previous mask is not restored. A
  *   mask the system refuses (affinityArg -1 gives mask 0) leaves the
  *   affinity as it was.
+ *   A host that wants its own affinity back saves it before the sequence
+ *   and restores it after the last call, on every path out (also when it
+ *   stops early). On Linux the library sets the calling thread's mask, so
+ *   save and restore that one (sched_getaffinity(0, ...) and
+ *   sched_setaffinity(0, ...) from the thread that calls QvFunc); threads
+ *   and processes started from it meanwhile inherit the pinned mask. On
+ *   Windows it sets the process mask: GetProcessAffinityMask and
+ *   SetProcessAffinityMask with GetCurrentProcess(). The Python module
+ *   does this for you in answers() and report().
  *
  * THREADS
  *   The library is single-threaded: every call writes module-wide state and
