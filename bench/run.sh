@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 . ./cmake/ensure-deps.sh
-ensure_native_deps >&2
+ensure_test_deps >&2
 # Timing and counting tools (the peer tools are run for timing only).
 _quarnex_apt hyperfine cpuid time valgrind python3 >&2 || true
 
