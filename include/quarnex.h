@@ -4,7 +4,7 @@
  * THE HOST SEQUENCE
  *   1. QvFunc(QV_FIRMWARE_PROBE, a, "", NULL)  finds the ACPI power-management
  *      timer port in the firmware tables and loads the hardware-access
- *      component (libtolm.so or tolm.dll, from the library's own folder).
+ *      component (libtolm.so.1 or tolm.dll, from the library's own folder).
  *   2. QvFunc(QV_DETECT, a, port, NULL)  with the answer of step 1 as `port`:
  *      runs the whole detection (CPUID, caches, identification, clock
  *      measurement) and keeps its results. It can take a second or more on
