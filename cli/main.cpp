@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         "Exit status: 0 on success, 2 for bad usage or a machine file that cannot be read.\n"
         "NO_COLOR (set to anything) turns colour off. See quarnex(1).");
     Options options;
-    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump)")
+    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump; - reads standard input)")
         ->type_name("FILE");
     auto* affinity = app.add_option("--affinity", options.affinity,
                                     "affinity argument of every query (process mask = N + 1)")
@@ -176,7 +176,9 @@ int main(int argc, char** argv) {
     std::vector<sim::Machine> machines(options.dumps.size());
     for (size_t i = 0; i < options.dumps.size(); ++i) {
         std::string error;
-        if (!sim::readMachineFile(options.dumps[i], machines[i], error)) {
+        const bool read = options.dumps[i] == "-" ? sim::readMachineStream("<stdin>", std::cin, machines[i], error)
+                                                  : sim::readMachineFile(options.dumps[i], machines[i], error);
+        if (!read) {
             std::cerr << error << '\n';
             return kUsageError;
         }

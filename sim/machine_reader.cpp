@@ -1,10 +1,10 @@
 #include "sim/machine_reader.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace quarnex::sim {
 
@@ -92,18 +92,6 @@ std::optional<double> parseMhz(std::string_view s) {
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !(value > 0)) return std::nullopt;
     return value;
-}
-
-// "A-B-C-D" or four words: the four registers of a CPUID answer.
-std::optional<CpuidResult> parseRegisters(const std::vector<std::string_view>& words) {
-    if (words.size() != 4) return std::nullopt;
-    uint32_t r[4];
-    for (size_t i = 0; i < 4; ++i) {
-        auto v = parseHex(words[i], 32);
-        if (!v) return std::nullopt;
-        r[i] = uint32_t(*v);
-    }
-    return CpuidResult{r[0], r[1], r[2], r[3]};
 }
 
 // Failure carrying the message; thrown inside this file only.
@@ -305,14 +293,14 @@ public:
 
     void sectionHeader() { boundary_ = true; }
 
-    // False once the dump has more processors than a machine holds.
-    bool add(uint32_t leaf, std::optional<uint32_t> subleaf, const CpuidResult& r, bool overwrite = true) {
-        if (full_) return false;
+    // Records past the processors a machine holds are left out.
+    void add(uint32_t leaf, std::optional<uint32_t> subleaf, const CpuidResult& r, bool overwrite) {
+        if (full_) return;
         bool repeatedLeaf0 = leaf == 0 && !m_.cpus.empty() && hasLeaf0(m_.cpus.back());
         if (m_.cpus.empty() || ((boundary_ || repeatedLeaf0) && !m_.cpus.back().cpuid.empty())) {
             if (m_.cpus.size() == size_t(kMaxLogicalProcessors)) {
                 full_ = true;
-                return false;
+                return;
             }
             m_.cpus.emplace_back();
             lastLeaf_.reset();
@@ -324,7 +312,6 @@ public:
         auto& answers = m_.cpus.back().cpuid;
         if (overwrite) answers[cpuidKey(leaf, sub)] = r;
         else answers.emplace(cpuidKey(leaf, sub), r);
-        return true;
     }
 
 private:
@@ -356,84 +343,208 @@ bool isProcessorHeader(std::string_view line) {
     return false;
 }
 
-// One kind of public dump: how to tell a record line and how to read one.
-struct DumpSpelling {
-    const char* name;
-    // True when `line` is a record of this spelling (detection).
-    bool (*isRecord)(std::string_view line);
-    // Reads a record or header; throws on a record it cannot read. Returns
-    // false when the collector is full.
-    bool (*readLine)(std::string_view name, int number, std::string_view line, DumpCollector& out);
-};
+// Reads a record from left to right, and tells a line that ends too early
+// (a dump cut mid-line) from one that goes wrong.
+class RecordCursor {
+public:
+    explicit RecordCursor(std::string_view text) : s_(trim(text)) {}
 
-// --- Windows system-information dumps: "CPUID 00000004: A-B-C-D [SL 01]"
+    bool atEnd() const { return at_ == s_.size(); }
+    char peek() const { return atEnd() ? '\0' : s_[at_]; }
+    // True when the line ended where more was expected.
+    bool cut() const { return cut_; }
+    std::string_view rest() const { return s_.substr(at_); }
 
-bool aidaLeaf(std::string_view line, uint32_t& leaf, std::string_view& rest) {
-    line = trim(line);
-    if (line.substr(0, 6) != "CPUID ") return false;
-    std::string_view field = line.substr(6, 8);
-    if (field.size() != 8) return false;
-    for (char c : field)
-        if (hexDigit(c) < 0) return false;
-    rest = line.substr(14);
-    if (!rest.empty() && rest.front() == ':') rest.remove_prefix(1);
-    else if (rest.empty() || !isBlank(rest.front())) return false;
-    leaf = uint32_t(*parseHex(field, 32));
-    return true;
-}
-
-bool aidaIsRecord(std::string_view line) {
-    uint32_t leaf;
-    std::string_view rest;
-    return aidaLeaf(line, leaf, rest);
-}
-
-bool aidaRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
-    uint32_t leaf;
-    std::string_view rest;
-    if (!aidaLeaf(line, leaf, rest)) {
-        if (isProcessorHeader(line)) out.sectionHeader();
+    void skipBlanks() {
+        while (!atEnd() && isBlank(s_[at_])) ++at_;
+    }
+    // One blank or more.
+    bool blanks() {
+        if (!isBlank(peek())) return ended();
+        skipBlanks();
         return true;
     }
-    auto words = splitWords(rest);
-    std::vector<std::string_view> registers;
-    if (!words.empty()) {
-        std::string_view r = words[0];
-        for (size_t dash; (dash = r.find('-')) != std::string_view::npos; r.remove_prefix(dash + 1))
-            registers.push_back(r.substr(0, dash));
-        registers.push_back(r);
+    bool take(char c) {
+        if (peek() != c) return ended();
+        ++at_;
+        return true;
     }
-    auto result = parseRegisters(registers);
-    if (!result) fail(name, number, "bad CPUID registers, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'");
-    std::optional<uint32_t> subleaf;
-    if (size_t tag = rest.find("[SL "); tag != std::string_view::npos) {
-        size_t close = rest.find(']', tag);
-        auto v = close == std::string_view::npos ? std::nullopt : parseHex(rest.substr(tag + 4, close - tag - 4), 32);
-        if (!v) fail(name, number, "bad sub-leaf tag, expected '[SL NN]'");
-        subleaf = uint32_t(*v);
+    bool take(std::string_view word) {
+        for (char c : word)
+            if (!take(c)) return false;
+        return true;
     }
-    return out.add(leaf, subleaf, *result);
+    // Exactly `digits` hexadecimal digits, not followed by another one.
+    std::optional<uint64_t> hex(size_t digits) { return number(digits, digits, 16); }
+    // One to `most` hexadecimal digits.
+    std::optional<uint64_t> hexUpTo(size_t most) { return number(1, most, 16); }
+    // One to `most` decimal digits.
+    std::optional<uint64_t> decimalUpTo(size_t most) { return number(1, most, 10); }
+
+private:
+    static int digitOf(char c, int base) {
+        const int d = hexDigit(c);
+        return d < base ? d : -1;
+    }
+    std::optional<uint64_t> number(size_t least, size_t most, int base) {
+        uint64_t value = 0;
+        size_t n = 0;
+        for (; n < most && digitOf(peek(), base) >= 0; ++n, ++at_) value = value * uint64_t(base) + uint64_t(digitOf(peek(), base));
+        if (n < least) {
+            ended();
+            return std::nullopt;
+        }
+        if (digitOf(peek(), base) >= 0) return std::nullopt;
+        return value;
+    }
+    // A failed step; at the end of the line it means the line was cut.
+    bool ended() {
+        if (atEnd()) cut_ = true;
+        return false;
+    }
+
+    std::string_view s_;
+    size_t at_ = 0;
+    bool cut_ = false;
+};
+
+// Four 8-digit registers separated by blanks, or (where `dashes` allows)
+// joined by dashes: "000106A4-00100800-0098E3BD-BFEBFBFF".
+std::optional<CpuidResult> fourRegisters(RecordCursor& c, bool dashes) {
+    uint32_t r[4];
+    for (int i = 0; i < 4; ++i) {
+        if (i == 1) dashes = dashes && c.peek() == '-';
+        if (i > 0 && !(dashes ? c.take('-') : c.blanks())) return std::nullopt;
+        auto v = c.hex(8);
+        if (!v) return std::nullopt;
+        r[i] = uint32_t(*v);
+    }
+    return CpuidResult{r[0], r[1], r[2], r[3]};
+}
+
+// One CPUID answer of a public dump.
+struct DumpRecord {
+    uint32_t leaf = 0;
+    std::optional<uint32_t> subleaf;  // none: by the order of the dump
+    CpuidResult result;
+    bool overwrite = true;  // false: an earlier answer for the same leaf stays
+};
+
+// What a record that cannot be read gets as its message.
+std::string badRecord(const RecordCursor& c, const char* kind, const char* form) {
+    return std::string(kind) + (c.cut() ? " record cut short" : " record not understood") + ", expected '" + form + "'";
+}
+
+// One kind of public dump.
+struct DumpSpelling {
+    const char* name;
+    // True when `line` begins like a record of this spelling; such a line
+    // must read.
+    bool (*startsRecord)(std::string_view line);
+    // True when `line`, the last of a file that ends without a line end,
+    // could be what a cut left of a record's beginning.
+    bool (*isCutStart)(std::string_view line);
+    // Reads a record; nullopt with `why` set when it cannot.
+    std::optional<DumpRecord> (*parse)(std::string_view line, std::string& why);
+    // Any other line: section headers (and what else the spelling holds).
+    void (*readOther)(std::string_view name, int number, std::string_view line, DumpCollector& out);
+};
+
+// True when `line`, trimmed, is a non-empty beginning of `word`.
+bool beginsWord(std::string_view line, std::string_view word) {
+    line = trim(line);
+    return !line.empty() && line.size() <= word.size() && word.substr(0, line.size()) == line;
+}
+
+// --- Windows system-information dumps: "CPUID 00000004: A-B-C-D [SL 01]";
+// older tools put blanks between the registers and around the colon:
+// "CPUID 00000001 : 0000067A 00000000 00000000 00803135".
+
+// "KEYWORD" and a hexadecimal word after blanks: the start of a record of the
+// Windows tools ("CPUID 00000001", "MSR 00000198"), as against their text
+// lines ("CPUID Manufacturer : GenuineIntel", "MSR Registers"). A keyword
+// alone on its line is a record cut short.
+bool startsToolRecord(std::string_view line, std::string_view keyword) {
+    line = trim(line);
+    if (line.substr(0, keyword.size()) != keyword) return false;
+    std::string_view rest = line.substr(keyword.size());
+    if (rest.empty()) return true;
+    if (!isBlank(rest.front())) return false;
+    rest = trim(rest);
+    size_t digits = 0;
+    while (digits < rest.size() && hexDigit(rest[digits]) >= 0) ++digits;
+    return digits > 0 && (digits == rest.size() || isBlank(rest[digits]) || rest[digits] == ':');
+}
+
+// "KEYWORD INDEX", blanks, an optional colon, blanks: the index, with the
+// cursor left on the value.
+std::optional<uint32_t> toolRecordIndex(RecordCursor& c, std::string_view keyword) {
+    if (!c.take(keyword) || !c.blanks()) return std::nullopt;
+    auto index = c.hex(8);
+    if (!index) return std::nullopt;
+    c.skipBlanks();
+    if (c.peek() == ':') c.take(':');
+    c.skipBlanks();
+    return uint32_t(*index);
+}
+
+// After a value: nothing, or notes in brackets.
+bool onlyNotes(RecordCursor& c) {
+    c.skipBlanks();
+    return c.atEnd() || c.peek() == '[';
+}
+
+bool aidaStartsRecord(std::string_view line) { return startsToolRecord(line, "CPUID"); }
+
+bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID"); }
+
+std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
+    RecordCursor c(line);
+    const auto leaf = toolRecordIndex(c, "CPUID");
+    const auto registers = leaf ? fourRegisters(c, true) : std::nullopt;
+    if (!registers || !onlyNotes(c)) {
+        why = badRecord(c, "CPUID", "CPUID LEAF: EAX-EBX-ECX-EDX");
+        return std::nullopt;
+    }
+    DumpRecord record{*leaf, std::nullopt, *registers};
+    const std::string_view notes = c.rest();
+    if (size_t tag = notes.find("[SL "); tag != std::string_view::npos) {
+        size_t close = notes.find(']', tag);
+        auto v = close == std::string_view::npos ? std::nullopt : parseHex(notes.substr(tag + 4, close - tag - 4), 32);
+        if (!v) {
+            why = "bad sub-leaf tag, expected '[SL NN]'";
+            return std::nullopt;
+        }
+        record.subleaf = uint32_t(*v);
+    }
+    return record;
+}
+
+void readProcessorHeader(std::string_view, int, std::string_view line, DumpCollector& out) {
+    if (isProcessorHeader(line)) out.sectionHeader();
 }
 
 // --- libcpuid raw dumps: "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"
 
-bool libcpuidSplit(std::string_view line, std::string_view& array, std::string_view& index,
-                   std::string_view& values) {
+bool isArrayNameChar(char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// The array name of a line, up to the first character that cannot be in one.
+std::string_view arrayName(std::string_view line) {
     line = trim(line);
-    size_t open = line.find('[');
-    size_t close = line.find("]=");
-    if (open == std::string_view::npos || open == 0 || close == std::string_view::npos || close < open) return false;
-    array = line.substr(0, open);
-    for (char c : array)
-        if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    index = line.substr(open + 1, close - open - 1);
-    values = line.substr(close + 2);
-    return true;
+    size_t n = 0;
+    while (n < line.size() && isArrayNameChar(line[n])) ++n;
+    return line.substr(0, n);
 }
 
-bool libcpuidIsRecord(std::string_view line) {
-    std::string_view array, index, values;
-    return libcpuidSplit(line, array, index, values);
+bool libcpuidStartsRecord(std::string_view line) {
+    const std::string_view name = arrayName(line);
+    line = trim(line);
+    return !name.empty() && name.size() < line.size() && line[name.size()] == '[';
+}
+
+// An array name cut before its index.
+bool libcpuidIsCutStart(std::string_view line) {
+    return !trim(line).empty() && arrayName(line).size() == trim(line).size();
 }
 
 // The leaf an array stands for, and whether its index is a sub-leaf:
@@ -458,65 +569,89 @@ bool libcpuidArray(std::string_view array, uint32_t& base, bool& indexIsSubleaf)
     return true;
 }
 
-bool libcpuidRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
-    std::string_view array, index, values;
-    if (!libcpuidSplit(line, array, index, values)) {
-        if (isProcessorHeader(line)) out.sectionHeader();
-        return true;
-    }
+std::optional<DumpRecord> libcpuidParse(std::string_view line, std::string& why) {
+    const std::string_view array = arrayName(line);
     uint32_t base;
     bool indexIsSubleaf;
-    if (!libcpuidArray(array, base, indexIsSubleaf)) fail(name, number, "unknown libcpuid array " + quoted(array));
-    auto i = parseDecimal(index, 0xFFFF);
-    if (!i) fail(name, number, "bad index " + quoted(index) + " (decimal)");
-    auto result = parseRegisters(splitWords(values));
-    if (!result) fail(name, number, "bad registers, expected four hexadecimal words");
+    if (!libcpuidArray(array, base, indexIsSubleaf)) {
+        why = "unknown libcpuid array " + quoted(array);
+        return std::nullopt;
+    }
+    RecordCursor c(line);
+    c.take(array);
+    std::optional<uint64_t> index;
+    std::optional<CpuidResult> registers;
+    if (c.take('[') && (index = c.decimalUpTo(5)) && *index <= 0xFFFF && c.take("]=")) registers = fourRegisters(c, false);
+    if (!registers || !c.atEnd()) {
+        why = badRecord(c, "libcpuid", "ARRAY[N]=EAX EBX ECX EDX");
+        return std::nullopt;
+    }
     // The sub-leaf arrays are the precise answers; the plain basic_cpuid[4]
     // entry does not replace them.
-    if (indexIsSubleaf) return out.add(base, uint32_t(*i), *result);
-    return out.add(base + uint32_t(*i), 0, *result, false);
+    if (indexIsSubleaf) return DumpRecord{base, uint32_t(*index), *registers};
+    return DumpRecord{base + uint32_t(*index), 0, *registers, false};
 }
 
 // --- Linux cpuid -r: "   0x00000001 0x00: eax=0x000106a4 ebx=... ecx=... edx=..."
 
-bool cpuidRIsRecord(std::string_view line) {
-    auto w = splitWords(line);
-    return w.size() >= 2 && w[0].substr(0, 2) == "0x" && parseHex(w[0], 32) && w[1].size() > 3 &&
-           w[1].back() == ':' && w[1].substr(0, 2) == "0x";
+bool cpuidRStartsRecord(std::string_view line) { return trim(line).substr(0, 2) == "0x"; }
+
+bool cpuidRIsCutStart(std::string_view line) { return trim(line) == "0"; }
+
+std::optional<DumpRecord> cpuidRParse(std::string_view line, std::string& why) {
+    RecordCursor c(line);
+    std::optional<uint64_t> leaf, subleaf;
+    std::optional<CpuidResult> registers;
+    if (c.take("0x") && (leaf = c.hex(8)) && c.blanks() && c.take("0x") && (subleaf = c.hexUpTo(8)) && c.take(':')) {
+        uint32_t r[4];
+        static constexpr std::string_view kNames[4] = {"eax=0x", "ebx=0x", "ecx=0x", "edx=0x"};
+        int i = 0;
+        for (; i < 4; ++i) {
+            std::optional<uint64_t> v;
+            if (!c.blanks() || !c.take(kNames[i]) || !(v = c.hex(8))) break;
+            r[i] = uint32_t(*v);
+        }
+        if (i == 4) registers = CpuidResult{r[0], r[1], r[2], r[3]};
+    }
+    if (!registers || !c.atEnd()) {
+        why = badRecord(c, "cpuid -r", "0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...");
+        return std::nullopt;
+    }
+    return DumpRecord{uint32_t(*leaf), uint32_t(*subleaf), *registers};
 }
 
-bool cpuidRRead(std::string_view name, int number, std::string_view line, DumpCollector& out) {
-    if (!cpuidRIsRecord(line)) {
-        std::string_view t = trim(line);
-        if (t.substr(0, 3) == "CPU" && !t.empty() && t.back() == ':') out.sectionHeader();
-        return true;
-    }
-    auto w = splitWords(line);
-    uint32_t leaf = uint32_t(*parseHex(w[0], 32));
-    auto sub = parseHex(w[1].substr(0, w[1].size() - 1), 32);
-    if (!sub) fail(name, number, "bad sub-leaf " + quoted(w[1]));
-    static constexpr const char* kNames[4] = {"eax=", "ebx=", "ecx=", "edx="};
-    std::vector<std::string_view> registers;
-    for (size_t i = 2; i < w.size() && i < 6; ++i)
-        if (w[i].substr(0, 4) == kNames[i - 2]) registers.push_back(w[i].substr(4));
-    auto result = w.size() == 6 ? parseRegisters(registers) : std::nullopt;
-    if (!result) fail(name, number, "bad registers, expected 'eax=0x... ebx=0x... ecx=0x... edx=0x...'");
-    return out.add(leaf, uint32_t(*sub), *result);
+void cpuidRReadOther(std::string_view, int, std::string_view line, DumpCollector& out) {
+    std::string_view t = trim(line);
+    if (t.substr(0, 3) == "CPU" && t.back() == ':') out.sectionHeader();
 }
 
 constexpr DumpSpelling kDumpSpellings[] = {
-    {"aida", aidaIsRecord, aidaRead},
-    {"libcpuid", libcpuidIsRecord, libcpuidRead},
-    {"cpuid-r", cpuidRIsRecord, cpuidRRead},
+    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, readProcessorHeader},
+    {"libcpuid", libcpuidStartsRecord, libcpuidIsCutStart, libcpuidParse, readProcessorHeader},
+    {"cpuid-r", cpuidRStartsRecord, cpuidRIsCutStart, cpuidRParse, cpuidRReadOther},
 };
 
+// A file that ends inside a line: its last line may be a cut record.
+bool endsMidLine(std::string_view text) { return !text.empty() && text.back() != '\n'; }
+
 void readDump(std::string_view name, const DumpSpelling& spelling, const std::vector<std::string_view>& lines,
-              Machine& m) {
+              bool endsMidLine, Machine& m) {
     m.spelling = spelling.name;
     DumpCollector collector(m);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (isDashLine(lines[i])) break;
-        if (!spelling.readLine(name, int(i + 1), lines[i], collector)) break;
+        const std::string_view line = lines[i];
+        const int number = int(i + 1);
+        if (isDashLine(line)) break;
+        if (spelling.startsRecord(line)) {
+            std::string why;
+            const auto record = spelling.parse(line, why);
+            if (!record) fail(name, number, why);
+            collector.add(record->leaf, record->subleaf, record->result, record->overwrite);
+        } else if (endsMidLine && i + 1 == lines.size() && spelling.isCutStart(line)) {
+            fail(name, number, "the file ends inside a record");
+        } else {
+            spelling.readOther(name, number, line, collector);
+        }
     }
 }
 
@@ -528,13 +663,20 @@ bool isNative(const std::vector<std::string_view>& lines) {
     return false;
 }
 
+// The spelling of the first line that reads as a record of one; else of the
+// first line that begins like one (which then names what is wrong with it).
 const DumpSpelling* detectDump(const std::vector<std::string_view>& lines) {
+    const DumpSpelling* begun = nullptr;
     for (auto line : lines) {
         if (isDashLine(line)) break;
-        for (const auto& spelling : kDumpSpellings)
-            if (spelling.isRecord(line)) return &spelling;
+        for (const auto& spelling : kDumpSpellings) {
+            if (!spelling.startsRecord(line)) continue;
+            std::string why;
+            if (spelling.parse(line, why)) return &spelling;
+            if (!begun) begun = &spelling;
+        }
     }
-    return nullptr;
+    return begun;
 }
 
 }  // namespace
@@ -546,7 +688,7 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
         if (isNative(lines)) {
             readNative(name, lines, machine);
         } else if (const DumpSpelling* spelling = detectDump(lines)) {
-            readDump(name, *spelling, lines, machine);
+            readDump(name, *spelling, lines, endsMidLine(text), machine);
         } else {
             throw ReadError{std::string(name) +
                             ": not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"};
@@ -559,19 +701,57 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
     return true;
 }
 
+namespace {
+
+std::string tooLarge(std::string_view name) {
+    return std::string(name) + ": larger than " + std::to_string(kMaxMachineFileBytes >> 20) +
+           " MiB, not a machine file";
+}
+
+// The whole stream, or false past the size limit (a device or a pipe that
+// never ends is not read further).
+bool readBounded(std::string_view name, std::istream& in, std::string& text, std::string& error) {
+    char chunk[1 << 16];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        const size_t got = size_t(in.gcount());
+        if (text.size() + got > kMaxMachineFileBytes) {
+            error = tooLarge(name);
+            return false;
+        }
+        text.append(chunk, got);
+    }
+    if (in.bad()) {
+        error = std::string(name) + ": cannot read the file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error) {
+    std::string text;
+    return readBounded(name, in, text, error) && readMachineText(name, text, out, error);
+}
+
 bool readMachineFile(const std::string& path, Machine& out, std::string& error) {
+    // A regular file too large is refused before anything is read.
+    std::error_code failed;
+    const auto status = std::filesystem::status(path, failed);
+    if (!failed && std::filesystem::is_regular_file(status)) {
+        const auto size = std::filesystem::file_size(path, failed);
+        if (!failed && size > kMaxMachineFileBytes) {
+            error = tooLarge(path);
+            return false;
+        }
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot open the file";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    return readMachineText(path, text.str(), out, error);
+    return readMachineStream(path, file, out, error);
 }
 
 namespace {

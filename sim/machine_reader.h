@@ -1,5 +1,7 @@
 // Readers of the four machine-file spellings (told apart by content).
 #pragma once
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,17 @@ namespace quarnex::sim {
 // line is to blame).
 bool readMachineText(std::string_view name, std::string_view text, Machine& out, std::string& error);
 
-// Reads the file at `path`; a missing or unreadable file is an error too.
+// The largest machine file read; the largest public dump is well under 1 MiB.
+inline constexpr size_t kMaxMachineFileBytes = size_t(16) << 20;
+
+// Reads the file at `path`; a missing or unreadable file is an error too, and
+// so is one larger than kMaxMachineFileBytes (refused before it is read when
+// it is a regular file, and never read past the limit otherwise).
 bool readMachineFile(const std::string& path, Machine& out, std::string& error);
+
+// Reads a machine from a stream (standard input), at most
+// kMaxMachineFileBytes of it.
+bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error);
 
 // Writes `machine` as a native machine file (CPUID of every processor).
 std::string writeNativeMachine(const Machine& machine, std::string_view comment);

@@ -3,12 +3,13 @@
 // own brand string (code 14), the comment names the table row that decided.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "simulated_host.h"
+#include "test_names.h"
 
 using quarnex::testing::dumpPath;
+using quarnex::testing::FixtureFileName;
 using quarnex::testing::machineFromFile;
 using quarnex::testing::SimulatedHost;
 
@@ -47,6 +48,8 @@ const AmdDumpName kAmdDumps[] = {
      "N/A", true},
 };
 
+void PrintTo(const AmdDumpName& row, std::ostream* os) { quarnex::testing::printFixtureFile(row, os); }
+
 class AmdDumpNameTest : public ::testing::TestWithParam<AmdDumpName> {};
 
 TEST_P(AmdDumpNameTest, NameAndDesignation) {
@@ -61,12 +64,6 @@ TEST_P(AmdDumpNameTest, NameAndDesignation) {
     EXPECT_EQ(name == host.ask(14), d.nameIsBrandString);
 }
 
-std::string dumpName(const ::testing::TestParamInfo<AmdDumpName>& info) {
-    std::string name;
-    for (const char* p = info.param.file; *p && *p != '.'; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Dumps, AmdDumpNameTest, ::testing::ValuesIn(kAmdDumps), dumpName);
+INSTANTIATE_TEST_SUITE_P(Dumps, AmdDumpNameTest, ::testing::ValuesIn(kAmdDumps), FixtureFileName());
 
 }  // namespace

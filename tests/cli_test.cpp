@@ -49,6 +49,25 @@ TEST(Command, BadMachineFilesExitWithStatus2AndNameTheLine) {
     }
 }
 
+// "-" reads the machine from standard input, within the same limits as a
+// file: a dump cut mid-record and an endless device are refused.
+TEST(Command, StandardInputAndInputsThatCannotBeMachines) {
+    const std::string penryn = dump("GenuineIntel0010676_Penryn_CPUID.txt");
+    const CommandRun fromFile = run("--json --dump '" + penryn + "'");
+    const CommandRun fromInput = run("--json --dump - < '" + penryn + "'");
+    ASSERT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    // Cut inside the leaf-5 record of the first processor (line 30).
+    const CommandRun cut = runShell("head -c 1000 '" + penryn + "' | '" + QUARNEX_CLI + "' --dump - 2>&1");
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_NE(cut.out.find("<stdin>:30: CPUID record cut short"), std::string::npos) << cut.out;
+
+    const CommandRun endless = run("--dump /dev/zero 2>&1");
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_NE(endless.out.find("/dev/zero: larger than 16 MiB"), std::string::npos) << endless.out;
+}
+
 TEST(Command, SeveralMachinesPrintOneJsonObjectPerLineFromAFreshLibrary) {
     const CommandRun r = run("--json --dump '" + dump("AuthenticAMD0020FF0_K8_Venice_CPUID.txt") + "' --dump '" +
                       dump("GenuineIntel0000543_P55C_CPUID.txt") + "'");

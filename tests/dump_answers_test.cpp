@@ -3,12 +3,13 @@
 // threads (the responding-processor count sees the dump's processors).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "simulated_host.h"
+#include "test_names.h"
 
 using quarnex::testing::dumpPath;
+using quarnex::testing::FixtureFileName;
 using quarnex::testing::machineFromFile;
 using quarnex::testing::SimulatedHost;
 
@@ -59,6 +60,8 @@ const DumpAnswers kDumps[] = {
     {"libcpuid/via-nano-processor-l2200.test", "1", "1", "6", "F", "2", "0", "0", "VIA Nano processor L2200@1600MHz", "N/A"},
 };
 
+void PrintTo(const DumpAnswers& row, std::ostream* os) { quarnex::testing::printFixtureFile(row, os); }
+
 class DumpAnswersTest : public ::testing::TestWithParam<DumpAnswers> {};
 
 TEST_P(DumpAnswersTest, AnswersFromItsOwnCpuid) {
@@ -76,12 +79,6 @@ TEST_P(DumpAnswersTest, AnswersFromItsOwnCpuid) {
     EXPECT_EQ(host.ask(33), "B12.0817.01");
 }
 
-std::string dumpName(const ::testing::TestParamInfo<DumpAnswers>& info) {
-    std::string name;
-    for (const char* p = info.param.file; *p && *p != '.'; ++p) name += std::isalnum((unsigned char)*p) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, DumpAnswersTest, ::testing::ValuesIn(kDumps), dumpName);
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpAnswersTest, ::testing::ValuesIn(kDumps), FixtureFileName());
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
 #include <string>
 
 namespace quarnex::sim {
@@ -275,14 +278,34 @@ const BrokenCase kBroken[] = {
     {"quarnex-machine 1\nos 6 7601 2\n", "t.machine:2: bad version '6' (MAJOR.MINOR)"},
     {"quarnex-machine 1\nos 6.1 7601 2 wow32\n", "t.machine:2: expected 'os MAJOR.MINOR BUILD PLATFORM [wow64]'"},
     {"CPUID 00000001: 000106A4-00100800-0098E3BD\n",
-     "t.machine:1: bad CPUID registers, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+     "t.machine:1: CPUID record cut short, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000001: 000106A4-00100800-0098E3BD-BFEBFBFF-00000000\n",
+     "t.machine:1: CPUID record not understood, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000001: 000106A4-00100800-0098E3BD-BFEBFBFFF\n",
+     "t.machine:1: CPUID record not understood, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000001: 000106A4 00100800-0098E3BD-BFEBFBFF\n",
+     "t.machine:1: CPUID record not understood, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nCPUID 0000001: 000106A4-00100800-0098E3BD-BFEBFBFF\n",
+     "t.machine:2: CPUID record not understood, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nCPUID\n",
+     "t.machine:2: CPUID record cut short, expected 'CPUID LEAF: EAX-EBX-ECX-EDX'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nCPU", "t.machine:2: the file ends inside a record"},
     {"CPUID 00000004: 1C004121-01C0003F-0000003F-00000000 [SL 0Z]\n",
      "t.machine:1: bad sub-leaf tag, expected '[SL NN]'"},
-    {"basic_cpuid[0]=0000000b 756e6547 6c65746e\n", "t.machine:1: bad registers, expected four hexadecimal words"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e\n",
+     "t.machine:1: libcpuid record cut short, expected 'ARRAY[N]=EAX EBX ECX EDX'"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69 0\n",
+     "t.machine:1: libcpuid record not understood, expected 'ARRAY[N]=EAX EBX ECX EDX'"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\nbasic_cpuid[65536]=0 0 0 0\n",
+     "t.machine:2: libcpuid record not understood, expected 'ARRAY[N]=EAX EBX ECX EDX'"},
+    {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\nbasic_cpu",
+     "t.machine:2: the file ends inside a record"},
     {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\nvia_fn5[0]=0 0 0 0\n",
      "t.machine:2: unknown libcpuid array 'via_fn5'"},
     {"   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 ecx=0x0098e3bd\n",
-     "t.machine:1: bad registers, expected 'eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
+     "t.machine:1: cpuid -r record cut short, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
+    {"   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 edx=0x0098e3bd ecx=0x00000000\n",
+     "t.machine:1: cpuid -r record not understood, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
     {"Nothing to see here\n\n", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
     {"", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
 };
@@ -303,6 +326,147 @@ TEST(MachineReader, readingStopsAtDashLine) {
                        "--------------------\n"
                        "basic_cpuid[0]=this is not read\n");
     EXPECT_EQ(m.cpus.size(), 1u);
+}
+
+// The older Windows-tool spellings read to the same CPUID as the dumps they
+// were written from.
+TEST(MachineReader, olderWindowsToolSpellings) {
+    const struct {
+        const char* file;
+        const char* original;
+    } cases[] = {
+        {"older-tool-blank-registers.txt", "GenuineIntel0000686_P3_Coppermine_CPUID.txt"},
+        {"older-tool-colon-spacing.txt", "AuthenticAMD00006A0_K7_Barton_CPUID.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Machine older, original;
+        std::string error;
+        ASSERT_TRUE(readMachineFile(std::string(QUARNEX_MACHINES_DIR) + "/" + c.file, older, error)) << error;
+        ASSERT_TRUE(readMachineFile(dump(c.original), original, error)) << error;
+        EXPECT_EQ(older.spelling, "aida");
+        ASSERT_EQ(older.cpus.size(), original.cpus.size());
+        ASSERT_EQ(older.cpus[0].cpuid.size(), original.cpus[0].cpuid.size());
+        for (const auto& [key, r] : original.cpus[0].cpuid) {
+            const CpuidResult o = older.cpuidOf(0, uint32_t(key >> 32), uint32_t(key));
+            EXPECT_TRUE(o.eax == r.eax && o.ebx == r.ebx && o.ecx == r.ecx && o.edx == r.edx) << std::hex << key;
+        }
+    }
+    Machine m = readOk("CPUID 00000000 :00000006-68747541-444D4163-69746E65\n"
+                       "CPUID 00000001 : 0000067A 00000000 00000000 00803135 [note]\n"
+                       "CPUID 00000004\t00000121 01C0003F 0000003F 00000001 [SL 00]\n");
+    EXPECT_EQ(m.cpuidOf(0, 0, 0).edx, 0x69746E65u);
+    EXPECT_EQ(m.cpuidOf(0, 1, 0).eax, 0x0000067Au);
+    EXPECT_EQ(m.cpuidOf(0, 1, 0).edx, 0x00803135u);
+    EXPECT_EQ(m.cpuidOf(0, 4, 0).ecx, 0x0000003Fu);
+}
+
+// A dump cut inside a record line is refused at that line; cut after the
+// record's last register, it reads (what follows is notes).
+struct CutCase {
+    const char* spelling;
+    const char* before;  // a whole record
+    const char* line;    // the record that is cut
+};
+
+const CutCase kCuts[] = {
+    {"aida", "CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\n",
+     "CPUID 00000001: 000306C3-00100800-7FFAFBFF-BFEBFBFF [Haswell]"},
+    {"aida, blanks", "CPUID 00000000 : 00000002 756E6547 6C65746E 49656E69\n",
+     "CPUID 00000001 : 00000686 00000001 00000000 0383F9FF"},
+    {"aida, colon", "CPUID 00000000 :00000001-68747541-444D4163-69746E65\n",
+     "CPUID 00000001 :000006A0-00000000-00000000-0383FBFF"},
+    {"aida, tab", "CPUID 00000000  \t00000005-756E6547-6C65746E-49656E69\n",
+     "CPUID 00000001  \t00000F34-00020800-0000441D-BFEBFBFF"},
+    {"libcpuid", "basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\n",
+     "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"},
+    {"cpuid-r", "   0x00000000 0x00: eax=0x0000000b ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69\n",
+     "   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 ecx=0x0098e3bd edx=0xbfebfbff"},
+};
+
+TEST(MachineReader, aRecordCutShortIsRefused) {
+    for (const auto& c : kCuts) {
+        SCOPED_TRACE(c.spelling);
+        const std::string line = c.line;
+        const std::string record = line.substr(0, line.find(" ["));
+        const Machine whole = readOk(c.before + line);
+        const size_t first = line.find_first_not_of(' ');
+        for (size_t length = first + 1; length <= line.size(); ++length) {
+            const std::string text = c.before + line.substr(0, length);
+            Machine m;
+            std::string error;
+            const bool read = readMachineText("t.machine", text, m, error);
+            if (length < record.size()) {
+                EXPECT_FALSE(read) << text;
+                EXPECT_EQ(error.rfind("t.machine:2: ", 0), 0u) << error;
+            } else {
+                ASSERT_TRUE(read) << text << ": " << error;
+                EXPECT_EQ(m.cpuidOf(0, 1, 0).edx, whole.cpuidOf(0, 1, 0).edx);
+            }
+        }
+    }
+}
+
+// Every dump of the tests (older dumps, the modern ones and the libcpuid
+// files) reads as a machine with CPUID on every processor.
+TEST(MachineReader, everyDumpOfTheTestsReads) {
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        Machine m;
+        std::string error;
+        ASSERT_TRUE(readMachineFile(entry.path().string(), m, error)) << error;
+        EXPECT_NE(m.spelling, "native");
+        for (size_t cpu = 0; cpu < m.cpus.size(); ++cpu) EXPECT_NE(m.cpuidOf(int(cpu), 1, 0).eax, 0u) << cpu;
+    }
+    EXPECT_GT(files, 40u);
+}
+
+// A file over the limit is refused, a regular one before it is read; a
+// stream that never ends (a device, a pipe) is read no further than the limit.
+TEST(MachineReader, filesLargerThanTheLimitAreRefused) {
+    const std::string path = ::testing::TempDir() + "quarnex-large-machine.txt";
+    const std::string record = "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n";
+    for (const size_t size : {kMaxMachineFileBytes, kMaxMachineFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << record;
+        }
+        std::filesystem::resize_file(path, size);  // blank bytes after the record
+        Machine m;
+        std::string error;
+        const bool read = readMachineFile(path, m, error);
+        EXPECT_EQ(read, size <= kMaxMachineFileBytes) << error;
+        if (!read) {
+            EXPECT_EQ(error, path + ": larger than 16 MiB, not a machine file");
+        }
+    }
+    std::filesystem::remove(path);
+
+    // Zeros without end, as /dev/zero gives them.
+    struct EndlessZeros : std::streambuf {
+        char zeros[4096] = {};
+        size_t handedOut = 0;
+        int_type underflow() override {
+            handedOut += sizeof zeros;
+            setg(zeros, zeros, zeros + sizeof zeros);
+            return 0;
+        }
+    } zeros;
+    std::istream endless(&zeros);
+    Machine m;
+    std::string error;
+    EXPECT_FALSE(readMachineStream("<stdin>", endless, m, error));
+    EXPECT_EQ(error, "<stdin>: larger than 16 MiB, not a machine file");
+    EXPECT_LE(zeros.handedOut, kMaxMachineFileBytes + (1u << 17));
+
+    if (std::filesystem::exists("/dev/zero")) {
+        EXPECT_FALSE(readMachineFile("/dev/zero", m, error));
+        EXPECT_EQ(error, "/dev/zero: larger than 16 MiB, not a machine file");
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/system.h"
 
 namespace quarnex::catalog {
 
@@ -65,6 +68,21 @@ struct CatalogInput {
     uint32_t l2Kb = 0;       // per core, 0 when unknown
     uint32_t l3Kb = 0;       // per package, 0 when unknown
 };
+
+// CPUID of one logical processor, as the catalog reads it.
+class CpuidSource {
+public:
+    virtual CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) = 0;
+
+protected:
+    ~CpuidSource() = default;
+};
+
+// The lookup's input read from CPUID: the vendor string, the display family
+// and model, the stepping, the brand string (blanks around it removed) and
+// the L2 (per core) and L3 (per package) sizes from leaf 4 or 0x80000006.
+// `brandStorage` holds the brand string that `brand` points into.
+CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage);
 
 // The tables, each in its own file.
 std::span<const CatalogRow> intelCatalog();

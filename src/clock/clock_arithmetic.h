@@ -2,6 +2,7 @@
 // division that never gives an infinite or undefined clock.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/hardware_access.h"
 
@@ -21,10 +22,12 @@ constexpr double quotientOrZero(double dividend, double divisor) {
     return divisor == 0.0 ? 0.0 : dividend / divisor;
 }
 
-// A model-specific register whose read is not checked: a failed read gives 0.
-inline uint64_t msrValue(uint32_t index) {
+// A model-specific register, or nothing when it cannot be read: a register
+// the processor lacks, or one the component may not read (no rights, a
+// hypervisor that does not emulate it). A failed read is never a value.
+inline std::optional<uint64_t> readableMsr(uint32_t index) {
     uint64_t value = 0;
-    readMsr(index, value);
+    if (!readMsr(index, value)) return std::nullopt;
     return value;
 }
 

@@ -12,7 +12,7 @@ using clock::bits;
 using clock::bitSet;
 using clock::highDword;
 using clock::lowDword;
-using clock::msrValue;
+using clock::readableMsr;
 
 namespace {
 
@@ -96,17 +96,26 @@ double measureApicTimerClock(ProcessorRecord& record, uint16_t pmTimerPort) {
     return record.busClock;
 }
 
-double measureAperfClock(ProcessorRecord&, uint16_t pmTimerPort) {
+std::optional<double> measureEffectiveClock(uint16_t pmTimerPort) {
     SystemSeam& system = seam();
+    ClockState& clock = moduleState().clock;
     system.setProcessAffinity(1);
     system.raisePriority();
-    const uint64_t start = msrValue(0xE8);
+    const std::optional<uint64_t> start = readableMsr(0xE8);
     const bool timed = waitPmTimerWindow(pmTimerPort);
-    const uint64_t end = msrValue(0xE8);
-    moduleState().clock.perfStatusSnapshot = msrValue(0x198);
+    const std::optional<uint64_t> end = readableMsr(0xE8);
+    if (const std::optional<uint64_t> status = readableMsr(0x198)) {
+        clock.perfStatusSnapshot = *status;
+        clock.perfStatusRead = true;
+    }
     system.restorePriority();
-    if (!timed || start > end) return 0.0;
-    return double((end - start) / 10000u);
+    if (!start || !end) return std::nullopt;
+    if (!timed || *start > *end) return 0.0;
+    return double((*end - *start) / 10000u);
+}
+
+double measureAperfClock(ProcessorRecord&, uint16_t pmTimerPort) {
+    return measureEffectiveClock(pmTimerPort).value_or(0.0);
 }
 
 double readLinkRatio() {
@@ -133,21 +142,35 @@ double readLinkRatio() {
 
 namespace {
 
-void readIntoA(ProcessorRecord& record, uint32_t index) {
-    const uint64_t value = msrValue(index);
-    record.clockMsrALow = lowDword(value);
-    record.clockMsrAHigh = highDword(value);
+// Clock register A or B: a register that cannot be read leaves the field as
+// it was and marks it unread, so that the decoding takes no multiplier from
+// it (nor from the register read into it before).
+bool readIntoA(ProcessorRecord& record, ClockRegistersRead& read, uint32_t index) {
+    const std::optional<uint64_t> value = readableMsr(index);
+    read.a = value.has_value();
+    if (!value) return false;
+    record.clockMsrALow = lowDword(*value);
+    record.clockMsrAHigh = highDword(*value);
+    return true;
 }
 
-void readIntoB(ProcessorRecord& record, uint32_t index) { record.clockMsrBLow = lowDword(msrValue(index)); }
+void readIntoB(ProcessorRecord& record, ClockRegistersRead& read, uint32_t index) {
+    const std::optional<uint64_t> value = readableMsr(index);
+    read.b = value.has_value();
+    if (value) record.clockMsrBLow = lowDword(*value);
+}
 
-void collectIntelClockRegisters(ProcessorRecord& r) {
+void collectIntelClockRegisters(ProcessorRecord& r, ClockRegistersRead& read) {
     r.maxMultiplierHalf = 0;
     if (r.family >= 6 && r.family <= 14) {
-        r.minMultiplier = int32_t(bits(lowDword(msrValue(0x198)), 28, 24));
-        const uint32_t platformLow = lowDword(msrValue(0x17));
-        r.maxMultiplier = int32_t(bits(platformLow, 12, 8));
-        if (r.signature >= 0x10674 && bitSet(platformLow, 23) && bitSet(platformLow, 14)) r.maxMultiplierHalf = 1;
+        if (const std::optional<uint64_t> status = readableMsr(0x198)) {
+            r.minMultiplier = int32_t(bits(lowDword(*status), 28, 24));
+        }
+        if (const std::optional<uint64_t> platform = readableMsr(0x17)) {
+            const uint32_t platformLow = lowDword(*platform);
+            r.maxMultiplier = int32_t(bits(platformLow, 12, 8));
+            if (r.signature >= 0x10674 && bitSet(platformLow, 23) && bitSet(platformLow, 14)) r.maxMultiplierHalf = 1;
+        }
     } else {
         uint64_t frequencyId = 0;
         if (readMsr(0x2C, frequencyId)) {
@@ -157,16 +180,15 @@ void collectIntelClockRegisters(ProcessorRecord& r) {
         }
     }
     if (r.family == 15 || (r.family == 6 && r.fullModel > 6)) {
-        readIntoA(r, 0x17);
-        r.platformId = (r.clockMsrAHigh >> 18) & 7;
-        readIntoA(r, 0x8B);
+        if (readIntoA(r, read, 0x17)) r.platformId = (r.clockMsrAHigh >> 18) & 7;
+        readIntoA(r, read, 0x8B);
     }
     if (r.family == 6) {
-        readIntoA(r, 0x2A);
-        if (r.model == 9 || r.fullModel >= 12) readIntoB(r, 0x17);
+        readIntoA(r, read, 0x2A);
+        if (r.model == 9 || r.fullModel >= 12) readIntoB(r, read, 0x17);
     } else if (r.family == 15 && r.extFamily == 0) {
-        readIntoA(r, 0x2A);
-        readIntoB(r, 0x2C);
+        readIntoA(r, read, 0x2A);
+        readIntoB(r, read, 0x2C);
     }
 }
 
@@ -175,37 +197,39 @@ void applyLinkRatio(ProcessorRecord& r) {
     if (ratio > 0.5) r.busTypeFactor = uint32_t(ratio);
 }
 
-void collectAmdClockRegisters(ProcessorRecord& r) {
+void collectAmdClockRegisters(ProcessorRecord& r, ClockRegistersRead& read) {
     const uint32_t f = r.familyPlusExt;
     if (f == 0x15 || f == 0x14 || f == 0x10) {
         seam().sleepMs(500);
-        readIntoA(r, 0xC0010071);
-        if (bits(r.clockMsrAHigh, 22, 17) == 0) r.blackEditionFlag = 1;
+        // No maximum clock in the register marks a Black Edition; a register
+        // that cannot be read marks nothing.
+        if (readIntoA(r, read, 0xC0010071) && bits(r.clockMsrAHigh, 22, 17) == 0) r.blackEditionFlag = 1;
         applyLinkRatio(r);
     } else if (r.family == 15) {
-        readIntoA(r, 0xC0010015);
-        if (r.fidVidControl) readIntoB(r, 0xC0010042);
+        readIntoA(r, read, 0xC0010015);
+        if (r.fidVidControl) readIntoB(r, read, 0xC0010042);
         applyLinkRatio(r);
     } else if (r.family == 5 && r.model >= 8 && r.model != 10) {
-        readIntoA(r, 0xC0000087);
+        readIntoA(r, read, 0xC0000087);
     } else if (r.family == 5 && r.model == 10) {
-        readIntoA(r, 0x4C000014);
+        readIntoA(r, read, 0x4C000014);
     } else if (r.family == 6) {
-        readIntoA(r, 0xC0010015);
-        if (r.model > 2 && r.fidVidControl) readIntoB(r, 0xC0010015);
-        if (r.model <= 2) readIntoB(r, 0xC0010011);
+        readIntoA(r, read, 0xC0010015);
+        if (r.model > 2 && r.fidVidControl) readIntoB(r, read, 0xC0010015);
+        if (r.model <= 2) readIntoB(r, read, 0xC0010011);
     }
 }
 
 }  // namespace
 
 void collectClockRegisters(ProcessorRecord& record) {
+    ClockRegistersRead read;
     if (record.vendorCode == 1) {
-        collectIntelClockRegisters(record);
+        collectIntelClockRegisters(record, read);
     } else if (record.vendorCode == 2) {
-        collectAmdClockRegisters(record);
+        collectAmdClockRegisters(record, read);
     }
-    if (record.clockMsrALow != 0 || record.clockMsrBLow != 0) decodeMultiplier(record);
+    if (record.clockMsrALow != 0 || record.clockMsrBLow != 0) decodeMultiplier(record, read);
 }
 
 }  // namespace quarnex

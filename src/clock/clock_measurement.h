@@ -2,6 +2,7 @@
 // HyperTransport link ratio and the clock-register collection.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/processor_record.h"
 
@@ -37,8 +38,11 @@ double measureTscClock(ProcessorRecord& record, uint16_t pmTimerPort);
 // On Windows 8, and without a mapped APIC window, nothing is measured and
 // the current `busClock` is returned.
 double measureApicTimerClock(ProcessorRecord& record, uint16_t pmTimerPort);
-// IA32_APERF, a whole number of MHz (0.0 when the counter ran backwards);
-// also keeps IA32_PERF_STATUS in the module's perfStatusSnapshot.
+// IA32_APERF, a whole number of MHz (0.0 when the counter ran backwards or
+// the window ran out of time); also keeps IA32_PERF_STATUS in the module's
+// perfStatusSnapshot when it reads. Nothing when IA32_APERF cannot be read.
+std::optional<double> measureEffectiveClock(uint16_t pmTimerPort);
+// The same, 0.0 when IA32_APERF cannot be read.
 double measureAperfClock(ProcessorRecord& record, uint16_t pmTimerPort);
 
 // The HyperTransport link clock over 200 MHz; -1.0 for an unknown code.

@@ -4,6 +4,7 @@
 // unlocked-multiplier, logo, power, graphics-device and engineering-sample
 // steps.
 #include <cmath>
+#include <optional>
 
 #include "core/module_state.h"
 #include "core/processor_record.h"
@@ -23,7 +24,7 @@ using clock::highDword;
 using clock::kPciAddressPort;
 using clock::kPciDataPort;
 using clock::lowDword;
-using clock::msrValue;
+using clock::readableMsr;
 using clock::quotientOrZero;
 
 namespace {
@@ -110,15 +111,23 @@ void deriveAmdClocks(ProcessorRecord& r, uint16_t pmTimerPort) {
     if (r.busTypeFactor != 0) r.coreClock = r.busTypeFactor * r.busClock;
 }
 
-// LGA775: the core clock from the bus, the ratio from IA32_PERF_STATUS.
-double frontSideBusRatio(ProcessorRecord& r, uint16_t pmTimerPort) {
+// LGA775: the core clock from the bus, the ratio from IA32_PERF_STATUS;
+// no ratio when that register cannot be read.
+std::optional<double> frontSideBusRatio(ProcessorRecord& r, uint16_t pmTimerPort) {
     r.coreClock = r.busTypeFactor * r.busClock;
-    const uint32_t status = lowDword(msrValue(0x198));
-    r.perfStatusBit31Clear = bitSet(status, 31) ? 0 : 1;
-    const double ratio = bits(status, 12, 8) + (bitSet(status, 14) ? 0.5 : 0.0);
+    const std::optional<uint64_t> perfStatus = readableMsr(0x198);
+    std::optional<double> ratio;
+    if (perfStatus) {
+        const uint32_t status = lowDword(*perfStatus);
+        r.perfStatusBit31Clear = bitSet(status, 31) ? 0 : 1;
+        ratio = bits(status, 12, 8) + (bitSet(status, 14) ? 0.5 : 0.0);
+    }
     if (onWindows8()) {
+        const double bus = r.busClock;
         r.coreClock = measureTscClock(r, pmTimerPort);
-        r.apicTimerClock = r.busClock = quotientOrZero(r.coreClock, ratio);
+        // Without a ratio the time-stamp rate is no bus clock.
+        r.busClock = bus;
+        if (ratio) r.apicTimerClock = r.busClock = quotientOrZero(r.coreClock, *ratio);
     }
     return ratio;
 }
@@ -130,32 +139,56 @@ double roundedRatio(double quotient) {
     return quotient - whole > 0.5 ? whole + 1.0 : whole;
 }
 
+// The lowest ratio, bits 47..40 of MSR_PLATFORM_INFO (0xCE); kept when the
+// register cannot be read.
+void readMinimumRatio(ProcessorRecord& r, const std::optional<uint64_t>& platformInfo) {
+    if (platformInfo) r.minMultiplier = int32_t(bits(highDword(*platformInfo), 15, 8));
+}
+
 // The integrated-memory-controller sockets: the core clock from IA32_APERF,
-// the bus clock from the APIC timer, the ratio between them.
-double integratedSocketRatio(ProcessorRecord& r, uint16_t pmTimerPort) {
-    if (signatureWithoutStepping(r.signature) != 0x106A0) {
-        r.minMultiplier = int32_t(bits(highDword(msrValue(0xCE)), 15, 8));
-    }
+// the bus clock from the APIC timer, the ratio between them. No ratio when
+// IA32_APERF (on Windows 8, IA32_PERF_STATUS) cannot be read.
+std::optional<double> integratedSocketRatio(ProcessorRecord& r, uint16_t pmTimerPort) {
+    if (signatureWithoutStepping(r.signature) != 0x106A0) readMinimumRatio(r, readableMsr(0xCE));
     r.coreClock = 0.0;
+    bool measured = true;
+    // Measures again unless IA32_APERF cannot be read at all.
+    const auto measure = [&] {
+        const std::optional<double> clock = measureEffectiveClock(pmTimerPort);
+        measured = clock.has_value();
+        r.coreClock = clock.value_or(0.0);
+        return measured;
+    };
     for (int n = 0; n < kMaxLoopMeasurements && r.coreClock < 199.0; ++n) {
-        r.coreClock = measureAperfClock(r, pmTimerPort);
+        if (!measure()) break;
     }
     // A clock below the lowest ratio is taken while the core is still
     // leaving an idle state.
-    for (int n = 0; n < kMaxLoopMeasurements && !((r.minMultiplier - 2) * 99.0 < r.coreClock); ++n) {
-        r.coreClock = measureAperfClock(r, pmTimerPort);
+    for (int n = 0; measured && n < kMaxLoopMeasurements && !((r.minMultiplier - 2) * 99.0 < r.coreClock); ++n) {
+        if (!measure()) break;
     }
     if (onWindows8()) {
         // No APIC timer: the current ratio as the last measurement left it.
-        const double ratio = bits(lowDword(moduleState().clock.perfStatusSnapshot), 15, 8);
-        r.busClock = quotientOrZero(r.coreClock, ratio);
+        const ClockState& clock = moduleState().clock;
+        if (!clock.perfStatusRead) return std::nullopt;
+        const double ratio = bits(lowDword(clock.perfStatusSnapshot), 15, 8);
+        if (measured) r.busClock = quotientOrZero(r.coreClock, ratio);
         return ratio;
     }
     r.apicTimerClock = 0.0;
     for (int n = 0; n < kMaxLoopMeasurements && r.apicTimerClock < 50.0; ++n) {
         r.apicTimerClock = measureApicTimerClock(r, pmTimerPort);
     }
+    if (!measured) return std::nullopt;
     return roundedRatio(quotientOrZero(r.coreClock, r.busClock));
+}
+
+// Bits 19..17 of the turbo ratio register 0x194 all set: the ratio limits
+// are unlocked. Nothing when the register cannot be read.
+void readOverclockingBins(ProcessorRecord& r) {
+    if (const std::optional<uint64_t> bins = readableMsr(0x194)) {
+        r.unlockedRatio = bits(lowDword(*bins), 19, 17) == 7 ? 1 : 0;
+    }
 }
 
 // Whether the ratio limits are unlocked ("K" and "X" parts).
@@ -163,14 +196,15 @@ void readUnlockedRatio(ProcessorRecord& r) {
     const uint32_t g = signatureWithoutStepping(leaf1Eax());
     r.unlockedRatio = 0;
     if (g != 0x106A0) {
-        const uint64_t platformInfo = msrValue(0xCE);
-        r.minMultiplier = int32_t(bits(highDword(platformInfo), 15, 8));
-        r.unlockedRatio = bitSet(lowDword(platformInfo), 28) ? 1 : 0;
+        const std::optional<uint64_t> platformInfo = readableMsr(0xCE);
+        readMinimumRatio(r, platformInfo);
+        if (platformInfo) r.unlockedRatio = bitSet(lowDword(*platformInfo), 28) ? 1 : 0;
     } else {
-        r.unlockedRatio = bits(lowDword(msrValue(0x194)), 19, 17) == 7 ? 1 : 0;
+        readOverclockingBins(r);
     }
     if (g == 0x206A0 || g == 0x306A0 || g == 0x306C0) {
-        r.unlockedRatio = bits(lowDword(msrValue(0x194)), 19, 17) == 7 ? 1 : 0;
+        r.unlockedRatio = 0;
+        readOverclockingBins(r);
     }
 }
 
@@ -232,17 +266,23 @@ bool readPower(ProcessorRecord& r) {
         }
     }
     if (row && row->source == PowerSource::packagePowerInfo) {
-        const uint32_t power = bits(lowDword(msrValue(0x614)), 14, 0);
-        const uint32_t unit = bits(lowDword(msrValue(0x606)), 3, 0);
-        r.tdpWatts = int32_t(power >> unit);
-        for (const TdpClassRow& c : kTdpClasses) {
-            if (c.watts == r.tdpWatts) r.tdpClass = c.tdpClass;
+        // Both registers, or no power at all.
+        const std::optional<uint64_t> powerInfo = readableMsr(0x614);
+        const std::optional<uint64_t> powerUnits = readableMsr(0x606);
+        if (powerInfo && powerUnits) {
+            const uint32_t power = bits(lowDword(*powerInfo), 14, 0);
+            const uint32_t unit = bits(lowDword(*powerUnits), 3, 0);
+            r.tdpWatts = int32_t(power >> unit);
+            for (const TdpClassRow& c : kTdpClasses) {
+                if (c.watts == r.tdpWatts) r.tdpClass = c.tdpClass;
+            }
         }
         r.graphicsDeviceId = 0;
         portWriteDword(kPciAddressPort, 0x80001000);  // bus 0, device 2, function 0, register 0
         r.graphicsDeviceId = portReadDword(kPciDataPort);
     } else if (row && row->source == PowerSource::turboPowerLimit) {
-        if (bits(lowDword(msrValue(0x1AC)), 14, 0) == 0x290) r.tdpClass = 1;
+        const std::optional<uint64_t> turboPowerLimit = readableMsr(0x1AC);
+        if (turboPowerLimit && bits(lowDword(*turboPowerLimit), 14, 0) == 0x290) r.tdpClass = 1;
     }
     return true;
 }
@@ -263,24 +303,22 @@ void readPciBusRatio(ProcessorRecord& r, const IntelSocketRow& socket) {
     }
 }
 
+// A register that cannot be read marks no engineering sample and leaves
+// the highest multiplier alone.
 void readEngineeringSample(ProcessorRecord& r, const IntelSocketRow& socket) {
     const uint32_t g = signatureWithoutStepping(leaf1Eax());
-    uint32_t low = 0;
-    bool b = false;
-    if (g == 0x206A0 || g == 0x306A0) {
-        low = lowDword(msrValue(0xCE));
-        b = bitSet(low, 27);
-        if (b) r.engineeringSample = 1;
-    } else {
-        low = lowDword(msrValue(0x17));
-        b = bitSet(low, 27);
-        if (!b) r.engineeringSample = 1;
+    const bool fromPlatformInfo = g == 0x206A0 || g == 0x306A0;
+    if (const std::optional<uint64_t> value = readableMsr(fromPlatformInfo ? 0xCE : 0x17)) {
+        const uint32_t low = lowDword(*value);
+        const bool b = bitSet(low, 27);
+        if (b == fromPlatformInfo) r.engineeringSample = 1;
+        if (r.family == 6 && r.model == 15 && (r.stepping == 0 || r.stepping == 1)) r.engineeringSample = b ? 1 : 0;
+        if (r.engineeringSample != 1 && bitSet(low, 15)) r.maxMultiplier = -1;
     }
-    if (r.family == 6 && r.model == 15 && (r.stepping == 0 || r.stepping == 1)) r.engineeringSample = b ? 1 : 0;
-    if (r.engineeringSample != 1 && bitSet(low, 15)) r.maxMultiplier = -1;
     if (socket.platformInfoSample) {
         r.engineeringSample = 0;
-        if (bitSet(lowDword(msrValue(0xCE)), 27)) r.engineeringSample = 1;
+        const std::optional<uint64_t> platformInfo = readableMsr(0xCE);
+        if (platformInfo && bitSet(lowDword(*platformInfo), 27)) r.engineeringSample = 1;
     }
 }
 
@@ -288,6 +326,7 @@ void readEngineeringSample(ProcessorRecord& r, const IntelSocketRow& socket) {
 
 void ProcessorRecord::runClockSteps(uint16_t pmTimerPort) {
     moduleState().clock.pmTimerStalled = false;
+    moduleState().clock.perfStatusRead = false;
 
     apicTimerClock = measureApicTimerClock(*this, pmTimerPort);
     if (hasMsr == 1) {
@@ -302,7 +341,7 @@ void ProcessorRecord::runClockSteps(uint16_t pmTimerPort) {
     if (!socket) return;
 
     seam().sleepMs(100);
-    double ratio = 0.0;
+    std::optional<double> ratio;
     if (socket->frontSideBus) {
         ratio = frontSideBusRatio(*this, pmTimerPort);
     } else {
@@ -311,7 +350,8 @@ void ProcessorRecord::runClockSteps(uint16_t pmTimerPort) {
         promoteLogo(*this);
         if (readPower(*this)) readPciBusRatio(*this, *socket);
     }
-    multiplier = ratio;
+    // Without a ratio the multiplier keeps what the registers decoded.
+    if (ratio) multiplier = *ratio;
     readEngineeringSample(*this, *socket);
 }
 

@@ -1,8 +1,10 @@
 #include "clock/multiplier_decoding.h"
 
 #include <iterator>
+#include <optional>
 
 #include "core/module_state.h"
+#include "core/brand_text.h"
 #include "core/text.h"
 #include "clock/brand_clock.h"
 #include "clock/clock_arithmetic.h"
@@ -14,7 +16,7 @@ using clock::bits;
 using clock::bitSet;
 using clock::highDword;
 using clock::lowDword;
-using clock::msrValue;
+using clock::readableMsr;
 using clock::quotientOrZero;
 
 namespace {
@@ -120,13 +122,22 @@ constexpr BrandBusRow kCore2BrandBusRows[] = {
     {.first = "Quad", .second = "2.66", .ratedMultiplier = 10.0, .busIndex = 6},
 };
 
+// The rated multiplier in IA32_PERF_STATUS: bits 12..8 of the high dword,
+// with the half step of bit 14 where `withHalf`; a register that cannot be
+// read leaves it as it was.
+void readRatedMultiplier(ProcessorRecord& r, bool withHalf) {
+    const std::optional<uint64_t> status = readableMsr(0x198);
+    if (!status) return;
+    const uint32_t high = highDword(*status);
+    r.ratedMultiplier = bits(high, 12, 8) + (withHalf && bitSet(high, 14) ? 0.5 : 0.0);
+}
+
 void intelClass7And8(ProcessorRecord& r, Decoding& d) {
     r.multiplier = bits(d.lo, 26, 22);
-    const uint64_t perfStatus = msrValue(0x198);
-    r.ratedMultiplier = bits(highDword(perfStatus), 12, 8);
+    readRatedMultiplier(r, false);
     const double rated = ratedClockFromBrand(r);
     for (const BrandBusRow& row : kCore2BrandBusRows) {
-        if (contains(r.brandString, row.first) && contains(r.brandString, row.second)) {
+        if (brandHas(r, row.first) && brandHas(r, row.second)) {
             r.ratedMultiplier = row.ratedMultiplier;
             d.busIndex = row.busIndex;
             return;
@@ -137,14 +148,15 @@ void intelClass7And8(ProcessorRecord& r, Decoding& d) {
 
 void intelClass9(ProcessorRecord& r, Decoding& d) {
     r.multiplier = bits(d.lo, 26, 22) + (bitSet(d.lo, 18) ? 0.5 : 0.0);
-    const uint32_t perfHigh = highDword(msrValue(0x198));
-    r.ratedMultiplier = bits(perfHigh, 12, 8) + (bitSet(perfHigh, 14) ? 0.5 : 0.0);
+    readRatedMultiplier(r, true);
     const double q = quotientOrZero(ratedClockFromBrand(r), r.ratedMultiplier);
     d.busIndex = busIndexFromQuotient(q, false, d.busIndex);
     // The current ratio, once the processor has settled.
     seam().sleepMs(100);
-    const uint32_t perfLow = lowDword(msrValue(0x198));
-    r.multiplier = bits(perfLow, 12, 8) + (bitSet(perfLow, 14) ? 0.5 : 0.0);
+    if (const std::optional<uint64_t> status = readableMsr(0x198)) {
+        const uint32_t perfLow = lowDword(*status);
+        r.multiplier = bits(perfLow, 12, 8) + (bitSet(perfLow, 14) ? 0.5 : 0.0);
+    }
 }
 
 void amdClass10(ProcessorRecord& r, Decoding& d) {
@@ -223,32 +235,42 @@ void amdClass16(ProcessorRecord& r, Decoding& d) {
 }
 
 void amdClass17(ProcessorRecord& r, Decoding&) {
-    r.multiplier = pstateMultiplier12h(lowDword(msrValue(0xC0010071)));
+    if (const std::optional<uint64_t> pstate = readableMsr(0xC0010071)) {
+        r.multiplier = pstateMultiplier12h(lowDword(*pstate));
+    }
 }
+
+// The clock register a class decodes.
+enum class Decodes { a, b, neither };
 
 struct ClassRow {
     uint32_t vendorCode;
     uint32_t clockMethod;
+    Decodes decodes;
     ClassRule rule;
 };
 
 constexpr ClassRow kClassRules[] = {
-    {.vendorCode = 1, .clockMethod = 1, .rule = intelClass1},
-    {.vendorCode = 1, .clockMethod = 3, .rule = intelClass3},
-    {.vendorCode = 1, .clockMethod = 4, .rule = intelClass4},
-    {.vendorCode = 1, .clockMethod = 5, .rule = intelClass5},
-    {.vendorCode = 1, .clockMethod = 6, .rule = intelClass6},
-    {.vendorCode = 1, .clockMethod = 7, .rule = intelClass7And8},
-    {.vendorCode = 1, .clockMethod = 8, .rule = intelClass7And8},
-    {.vendorCode = 1, .clockMethod = 9, .rule = intelClass9},
-    {.vendorCode = 2, .clockMethod = 10, .rule = amdClass10},
-    {.vendorCode = 2, .clockMethod = 11, .rule = amdClass11},
-    {.vendorCode = 2, .clockMethod = 12, .rule = amdClass12},
-    {.vendorCode = 2, .clockMethod = 13, .rule = amdClass13},
-    {.vendorCode = 2, .clockMethod = 14, .rule = amdClass14},
-    {.vendorCode = 2, .clockMethod = 16, .rule = amdClass16},
-    {.vendorCode = 2, .clockMethod = 17, .rule = amdClass17},
+    {.vendorCode = 1, .clockMethod = 1, .decodes = Decodes::a, .rule = intelClass1},
+    {.vendorCode = 1, .clockMethod = 3, .decodes = Decodes::a, .rule = intelClass3},
+    {.vendorCode = 1, .clockMethod = 4, .decodes = Decodes::a, .rule = intelClass4},
+    {.vendorCode = 1, .clockMethod = 5, .decodes = Decodes::a, .rule = intelClass5},
+    {.vendorCode = 1, .clockMethod = 6, .decodes = Decodes::b, .rule = intelClass6},
+    {.vendorCode = 1, .clockMethod = 7, .decodes = Decodes::a, .rule = intelClass7And8},
+    {.vendorCode = 1, .clockMethod = 8, .decodes = Decodes::a, .rule = intelClass7And8},
+    {.vendorCode = 1, .clockMethod = 9, .decodes = Decodes::a, .rule = intelClass9},
+    {.vendorCode = 2, .clockMethod = 10, .decodes = Decodes::a, .rule = amdClass10},
+    {.vendorCode = 2, .clockMethod = 11, .decodes = Decodes::a, .rule = amdClass11},
+    {.vendorCode = 2, .clockMethod = 12, .decodes = Decodes::b, .rule = amdClass12},
+    {.vendorCode = 2, .clockMethod = 13, .decodes = Decodes::a, .rule = amdClass13},
+    {.vendorCode = 2, .clockMethod = 14, .decodes = Decodes::b, .rule = amdClass14},
+    {.vendorCode = 2, .clockMethod = 16, .decodes = Decodes::a, .rule = amdClass16},
+    {.vendorCode = 2, .clockMethod = 17, .decodes = Decodes::neither, .rule = amdClass17},
 };
+
+bool registerRead(Decodes decodes, ClockRegistersRead read) {
+    return decodes == Decodes::a ? read.a : decodes == Decodes::b ? read.b : true;
+}
 
 // The clock of a family-10h or -15h P-state register: 100 MHz × (core id
 // + 16) over the divisor.
@@ -264,13 +286,22 @@ bool buildPstateTable(ProcessorRecord& record, uint32_t lastRegister, double (*c
     ClockState& clock = moduleState().clock;
     portWriteDword(clock::kPciAddressPort, 0x8000C45C);  // bus 0, device 24, function 4, register 0x5C
     const uint32_t boostStates = portReadByte(clock::kPciDataPort);
+    // An entry whose register cannot be read is not written (it keeps its
+    // older value) and gives no core clock.
     int entry = 0;
+    uint32_t entriesRead = 0;
     for (uint32_t r = kFirstPstateRegister + boostStates; r <= lastRegister && entry < kPstateClockEntries; ++r) {
-        clock.pstateClockTable[entry++] = clockOf(lowDword(msrValue(r)));
+        if (const std::optional<uint64_t> pstate = readableMsr(r)) {
+            clock.pstateClockTable[entry] = clockOf(lowDword(*pstate));
+            entriesRead |= 1u << entry;
+        }
+        ++entry;
     }
     clock.pstateEntriesWritten = entry;
-    const int current = int(bits(lowDword(msrValue(0xC0010071)), 18, 16));
-    if (current >= entry) return false;  // the measured clock stays
+    const std::optional<uint64_t> status = readableMsr(0xC0010071);
+    if (!status) return false;  // no current P-state: the measured clock stays
+    const int current = int(bits(lowDword(*status), 18, 16));
+    if (current >= entry || (entriesRead & (1u << current)) == 0) return false;  // the measured clock stays
     record.coreClock = clock.pstateClockTable[current];
     return true;
 }
@@ -283,19 +314,24 @@ double nominalBusClock(uint32_t busIndex) {
 
 double pstateMultiplier12h(uint32_t p) { return quotientOrZero(bits(p, 8, 4) + 16, kDivisor12h[bits(p, 3, 0)]); }
 
-void decodeMultiplier(ProcessorRecord& record) {
+void decodeMultiplier(ProcessorRecord& record, ClockRegistersRead read) {
     Decoding d;
     d.lo = record.clockMsrALow;
     d.b = record.clockMsrBLow;
     d.busIndex = bits(d.lo, 19, 18);
+    // A class whose register could not be read decodes nothing, and gives no
+    // nominal bus either.
+    bool decoded = true;
     for (const ClassRow& row : kClassRules) {
         if (row.vendorCode == record.vendorCode && row.clockMethod == record.clockMethod) {
-            row.rule(record, d);
+            decoded = registerRead(row.decodes, read);
+            if (decoded) row.rule(record, d);
             break;
         }
     }
+    record.coreClock = record.busTypeFactor * record.busClock;  // the measured bus, no register
+    if (!decoded) return;
     if (record.multiplier < 0.0) record.multiplier = record.ratedMultiplier;
-    record.coreClock = record.busTypeFactor * record.busClock;
     if (record.ratedMultiplier >= 0.5) {
         record.busClockNominal = nominalBusClock(d.busIndex);
     } else {
@@ -308,8 +344,9 @@ void buildPstateTable10h(ProcessorRecord& record) { buildPstateTable(record, 0xC
 void buildPstateTable12h(ProcessorRecord& record) { buildPstateTable(record, 0xC001006B, pstateClock12h); }
 
 void buildPstateTable15h(ProcessorRecord& record) {
-    const uint32_t limit = lowDword(msrValue(0xC0010063));
-    const bool halved = bits(limit, 2, 0) != 0 && record.displayModel != 0x13;
+    // Halved only where the P-state limit register says so.
+    const std::optional<uint64_t> limit = readableMsr(0xC0010063);
+    const bool halved = limit && bits(lowDword(*limit), 2, 0) != 0 && record.displayModel != 0x13;
     if (buildPstateTable(record, 0xC001006B, pstateClock10h) && halved) record.coreClock /= 2.0;
 }
 

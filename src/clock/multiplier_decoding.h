@@ -10,10 +10,20 @@ namespace quarnex {
 // The nominal bus clock of a bus index (0 to 9) in MHz; 0.0 outside.
 double nominalBusClock(uint32_t busIndex);
 
+// Whether the last register read into clock register A (`clockMsrALow`,
+// `clockMsrAHigh`) and into B (`clockMsrBLow`) could be read; a register not
+// read at all this detection counts as read (the field keeps its value).
+struct ClockRegistersRead {
+    bool a = true;
+    bool b = true;
+};
+
 // Decodes `clockMsrALow`, `clockMsrAHigh` and `clockMsrBLow` by the
 // vendor's clock-method code into `multiplier`, `ratedMultiplier` and
 // `busClockNominal`, and sets `coreClock` to `busTypeFactor` × `busClock`.
-void decodeMultiplier(ProcessorRecord& record);
+// A class whose register could not be read decodes nothing: multiplier,
+// rated multiplier and nominal bus keep their values.
+void decodeMultiplier(ProcessorRecord& record, ClockRegistersRead read = {});
 
 // The AMD P-state steps: fill the P-state clock table from the registers
 // after the boost states and set `coreClock` to the clock of the current

@@ -15,6 +15,8 @@ struct ClockState {
     // IA32_PERF_STATUS as read at the end of the last effective-clock
     // measurement, low dword in bits 31:0.
     uint64_t perfStatusSnapshot = 0;
+    // Whether this detection has read IA32_PERF_STATUS into it.
+    bool perfStatusRead = false;
     // Set when a measurement window ran out of time (the timer port does not
     // advance); the later windows of the same detection then end at once.
     bool pmTimerStalled = false;

@@ -23,6 +23,7 @@ struct ModuleState {
     uint32_t detectionBusy = 0;
 };
 
+// Defined with its load-time set-up in src/api/module_state.cpp.
 ModuleState& moduleState();
 
 }  // namespace quarnex

@@ -41,9 +41,9 @@ bool readMsr(uint32_t index, uint64_t& value) {
     value = 0;
     if (!hardwareAccessBound() || !entries().ReadMSR) return false;
     uint32_t halves[2] = {0, 0};
-    const int ok = entries().ReadMSR(index, halves);
+    if (entries().ReadMSR(index, halves) == 0) return false;  // whatever it left in the buffer is no value
     value = (uint64_t(halves[1]) << 32) | halves[0];
-    return ok != 0;
+    return true;
 }
 
 uint32_t portReadDword(uint16_t port) {

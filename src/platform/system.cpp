@@ -18,4 +18,9 @@ void SystemSeam::writeMappedDword(uintptr_t linear, uint32_t value) {
     *reinterpret_cast<volatile uint32_t*>(linear) = value;
 }
 
+bool SystemSeam::publishedAcpi(PublishedAcpi& out) {
+    out = PublishedAcpi{};
+    return false;
+}
+
 }  // namespace quarnex

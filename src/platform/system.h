@@ -24,6 +24,14 @@ struct SystemReport {
     uint16_t level = 0;
 };
 
+// What the operating system publishes of the ACPI tables itself, for
+// firmware whose legacy area holds no root pointer (UEFI firmware).
+struct PublishedAcpi {
+    uint64_t rootPointer = 0;      // physical address of "RSD PTR "; 0 when not published
+    bool eventBlockKnown = false;  // the fixed description table, as the system holds it
+    uint32_t eventBlock = 0;       // its PM1a event block port (offset 0x38)
+};
+
 // The fields of the OS version record that identification reads.
 struct OsVersionRecord {
     uint32_t major = 0;
@@ -62,6 +70,11 @@ public:
     // simulator serves its simulated devices here.
     virtual uint32_t readMappedDword(uintptr_t linear);
     virtual void writeMappedDword(uintptr_t linear, uint32_t value);
+    // What the system publishes of the ACPI tables; false when it publishes
+    // nothing usable. Asked by the firmware probe only when the firmware
+    // area was read and holds no root pointer. Only the Linux seam knows
+    // where to look; the others answer false.
+    virtual bool publishedAcpi(PublishedAcpi& out);
 
 protected:
     ~SystemSeam() = default;

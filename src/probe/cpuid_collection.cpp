@@ -158,9 +158,10 @@ int ProcessorRecord::collectCpuid() {
         const uint32_t s = bits(a, 19, 0);
         const bool inAtomRange = s >= 0x30660 && s <= 0x306A0;
         const bool registerRule = (s >= 0x106A2 && s < 0x106C0) || (s > 0x106D0 && !inAtomRange);
-        if (registerRule && hardwareAccessBound()) {
-            uint64_t value = 0;
-            readMsr(0x35, value);
+        // A register that cannot be read (no component, no rights, a
+        // hypervisor without it) says nothing: the counts stay CPUID's.
+        uint64_t value = 0;
+        if (registerRule && readMsr(0x35, value)) {
             const uint32_t low = uint32_t(value);
             coreCount = int32_t(bits(low, 31, 16));
             threadCount = int32_t(bits(low, 15, 0));

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/text.h"
+#include "platform/linux/published_acpi.h"
 #include "platform/system.h"
 #include "core/tolm_abi.h"
 
@@ -130,6 +131,8 @@ public:
     void showMessage(const char* text, const char* caption) override {
         std::fprintf(stderr, "%s: %s\n", caption, text);
     }
+
+    bool publishedAcpi(PublishedAcpi& out) override { return readPublishedAcpi(out); }
 
 private:
     // The component's file, named by its SONAME (its binary interface's version).

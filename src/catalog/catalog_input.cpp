@@ -1,0 +1,85 @@
+#include "catalog/processor_catalog.h"
+
+namespace quarnex::catalog {
+
+namespace {
+
+void appendRegister(std::string& text, uint32_t value) {
+    for (int i = 0; i < 4; ++i) text.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t end = text.find('\0');
+    std::string cut = text.substr(0, end);
+    const size_t first = cut.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const size_t last = cut.find_last_not_of(' ');
+    return cut.substr(first, last - first + 1);
+}
+
+// Leaf 4's size of the first cache of `level` (data or unified), in KB.
+uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
+    for (uint32_t sub = 0; sub < 32; ++sub) {
+        const CpuidResult r = cpu.cpuid(4, sub);
+        const uint32_t type = r.eax & 0x1F;
+        if (type == 0) break;
+        if (((r.eax >> 5) & 7) != level || type == 2) continue;
+        const uint64_t ways = ((r.ebx >> 22) & 0x3FF) + 1;
+        const uint64_t partitions = ((r.ebx >> 12) & 0x3FF) + 1;
+        const uint64_t line = (r.ebx & 0xFFF) + 1;
+        const uint64_t sets = uint64_t{r.ecx} + 1;
+        return static_cast<uint32_t>(ways * partitions * line * sets / 1024);
+    }
+    return 0;
+}
+
+}  // namespace
+
+CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) {
+    CatalogInput input;
+    const CpuidResult leaf0 = cpu.cpuid(0, 0);
+    std::string vendor;
+    appendRegister(vendor, leaf0.ebx);
+    appendRegister(vendor, leaf0.edx);
+    appendRegister(vendor, leaf0.ecx);
+    input.vendor = vendorFromString(vendor);
+
+    if (leaf0.eax >= 1) {
+        const uint32_t signature = cpu.cpuid(1, 0).eax;
+        const uint32_t baseFamily = (signature >> 8) & 0xF;
+        const uint32_t baseModel = (signature >> 4) & 0xF;
+        input.stepping = signature & 0xF;
+        input.family = baseFamily == 0xF ? baseFamily + ((signature >> 20) & 0xFF) : baseFamily;
+        input.model = (baseFamily == 6 || baseFamily == 0xF) ? (((signature >> 16) & 0xF) << 4) | baseModel
+                                                             : baseModel;
+    }
+
+    const uint32_t maxExtended = cpu.cpuid(0x80000000, 0).eax;
+    const bool hasExtended = maxExtended >= 0x80000000 && maxExtended <= 0x8000FFFF;
+    brandStorage.clear();
+    if (hasExtended && maxExtended >= 0x80000004) {
+        std::string raw;
+        for (uint32_t leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
+            const CpuidResult r = cpu.cpuid(leaf, 0);
+            appendRegister(raw, r.eax);
+            appendRegister(raw, r.ebx);
+            appendRegister(raw, r.ecx);
+            appendRegister(raw, r.edx);
+        }
+        brandStorage = trimmed(raw);
+    }
+    input.brand = brandStorage;
+
+    if (input.vendor == CatalogVendor::intel && leaf0.eax >= 4) {
+        input.l2Kb = leaf4CacheKb(cpu, 2);
+        input.l3Kb = leaf4CacheKb(cpu, 3);
+    }
+    if (hasExtended && maxExtended >= 0x80000006) {
+        const CpuidResult r = cpu.cpuid(0x80000006, 0);
+        if (input.l2Kb == 0) input.l2Kb = r.ecx >> 16;
+        if (input.l3Kb == 0 && input.vendor != CatalogVendor::intel) input.l3Kb = (r.edx >> 18) * 512;
+    }
+    return input;
+}
+
+}  // namespace quarnex::catalog
