@@ -6,9 +6,10 @@
 #   ensure_build_deps   what building the library and the command takes
 #                       (run.sh): a compiler, CMake, make, CLI11
 #   ensure_test_deps    that, and what the tests and the benchmarks take
-#                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark
+#                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark,
+#                       Python, and lintian for the Debian packages' check
 quarnex_build_packages=(cmake make g++ libcli11-dev)
-quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3)
+quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian)
 
 # The build packages still to ask for: a tool already on PATH (a CMake of
 # one's own, say) counts as present.
