@@ -126,4 +126,17 @@ TEST_F(ComponentLoading, AnInstalledCommandNeverTakesOneFromTheWorkingDirectory)
     EXPECT_FALSE(exists(mark_));
 }
 
+TEST_F(ComponentLoading, TheNameTheCommandIsStartedByChoosesNoFolder) {
+    // argv[0] is whoever starts the program's to choose: started as a
+    // command of a folder that holds a component (beside it and in its
+    // library folder), a copy with none of its own loads neither.
+    const std::string bin = folder("prefix/bin", false);
+    copyFile(QUARNEX_CLI, bin + "/quarnex");
+    planted_ = folder("decoy/bin", true);
+    folder(std::string("decoy/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+    EXPECT_EQ(std::system(("bash -c \"exec -a '" + planted_ + "/quarnex' '" + bin +
+                           "/quarnex' --json\" >/dev/null 2>&1").c_str()), 0);
+    EXPECT_FALSE(exists(mark_));
+}
+
 }  // namespace
