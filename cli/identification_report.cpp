@@ -8,6 +8,8 @@
 
 namespace quarnex::cli {
 
+using Reading = catalog::CpuidSnapshot::Reading;
+
 namespace {
 
 bool singleProcessor(uint32_t mask, uint32_t& index) {
@@ -64,11 +66,15 @@ std::string hexText(uint32_t value) {
 
 }  // namespace
 
+catalog::CpuidSnapshot::Reading CapturingSeam::readingNext() const {
+    return captured_.none() ? Reading::everything : Reading::topology;
+}
+
 void CapturingSeam::captureIfSingle(uint32_t mask) {
     uint32_t index = 0;
     if (!singleProcessor(mask, index) || index >= kProcessors || captured_[index]) return;
     SeamCpuid live(inner_);
-    snapshots_[index].capture(live);
+    snapshots_[index].capture(live, readingNext());
     captured_[index] = true;
 }
 
@@ -93,7 +99,7 @@ std::vector<catalog::CpuidSnapshot> CapturingSeam::finish(uint32_t processorCoun
         ++moves;
         if (!inner_.setProcessAffinity(1u << i)) continue;
         SeamCpuid live(inner_);
-        snapshots_[i].capture(live);
+        snapshots_[i].capture(live, readingNext());
         captured_[i] = true;
     }
     if (moves != 0 && lastProcessMask_ != 0) {
@@ -116,7 +122,7 @@ std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine
     std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
     for (size_t i = 0; i < machine.cpus.size(); ++i) {
         MachineCpuidSource source(machine, int(i));
-        result[i].capture(source);
+        result[i].capture(source, i == 0 ? Reading::everything : Reading::topology);
     }
     return result;
 }

@@ -37,6 +37,8 @@ public:
     std::vector<catalog::CpuidSnapshot> finish(uint32_t processorCount, uint32_t& moves);
 
 private:
+    // The first processor read gives everything; the others their topology.
+    catalog::CpuidSnapshot::Reading readingNext() const;
     void captureIfSingle(uint32_t mask);
 
     SystemSeam& inner_;

@@ -21,10 +21,16 @@ public:
     uint32_t maxExtendedLeaf() const { return maxExtended_; }  // 0 when the extended leaves are absent
     bool empty() const { return count_ == 0; }
 
-    // Reads every leaf the identification needs from `live`, each leaf only
-    // where the highest leaf says it is defined. Fixed storage: capturing
-    // allocates nothing.
-    void capture(CpuidSource& live);
+    // What a visit reads: every leaf the identification needs (one processor
+    // gives the product line and the flags), or those of the topology, the
+    // core type and the caches alone (every other processor).
+    enum class Reading : uint8_t { everything, topology };
+
+    // Reads the leaves `reading` names from `live`, each leaf only where the
+    // highest leaf says it is defined. Fixed storage: capturing allocates
+    // nothing.
+    void capture(CpuidSource& live, Reading reading = Reading::everything);
+    bool complete() const { return reading_ == Reading::everything; }
 
 private:
     struct Entry {
@@ -40,6 +46,7 @@ private:
     size_t count_ = 0;
     uint32_t maxStandard_ = 0;
     uint32_t maxExtended_ = 0;
+    Reading reading_ = Reading::everything;
 };
 
 // The highest extended leaf as leaf 0x80000000 gives it; 0 when the answer

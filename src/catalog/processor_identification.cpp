@@ -62,7 +62,15 @@ std::string unknownProcessorText(const CatalogInput& input) {
 ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, uint32_t reported) {
     ProcessorIdentification id;
     if (processors.empty()) return id;
-    CpuidSnapshot& first = processors[0];
+    // The product line and the flags from the first processor read in full.
+    CpuidSnapshot* full = &processors[0];
+    for (CpuidSnapshot& cpu : processors) {
+        if (cpu.complete()) {
+            full = &cpu;
+            break;
+        }
+    }
+    CpuidSnapshot& first = *full;
     const CpuidResult leaf0 = first.cpuid(0, 0);
     appendRegister(id.vendorString, leaf0.ebx);
     appendRegister(id.vendorString, leaf0.edx);
