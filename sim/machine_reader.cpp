@@ -282,7 +282,7 @@ void readNative(std::string_view name, const std::vector<std::string_view>& line
 }
 
 // ---------------------------------------------------------------------------
-// Public dumps (CPUID only)
+// Public dumps
 
 // Collects CPUID records into logical processors: a section header or a
 // repeated leaf 0 starts the next processor; a leaf repeated in a row lists
@@ -292,6 +292,15 @@ public:
     explicit DumpCollector(Machine& m) : m_(m) { m_.tolmAbsent = true; }
 
     void sectionHeader() { boundary_ = true; }
+
+    // A section of model-specific registers: the machine has the
+    // hardware-access component, and its listed registers read on every
+    // logical processor (the first line of an index wins).
+    void registerSection() { m_.tolmAbsent = false; }
+    void addRegister(uint32_t index, uint64_t value) {
+        registerSection();
+        m_.commonMsr.emplace(index, value);
+    }
 
     // Records past the processors a machine holds are left out.
     void add(uint32_t leaf, std::optional<uint32_t> subleaf, const CpuidResult& r, bool overwrite) {
@@ -496,7 +505,7 @@ bool onlyNotes(RecordCursor& c) {
 
 bool aidaStartsRecord(std::string_view line) { return startsToolRecord(line, "CPUID"); }
 
-bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID"); }
+bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID") || beginsWord(line, "MSR"); }
 
 std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
     RecordCursor c(line);
@@ -522,6 +531,45 @@ std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
 
 void readProcessorHeader(std::string_view, int, std::string_view line, DumpCollector& out) {
     if (isProcessorHeader(line)) out.sectionHeader();
+}
+
+// The registers that count on their own (the time-stamp counter, MPERF and
+// APERF) are the simulated clock's, not the dump's.
+bool isCountingRegister(uint32_t index) { return index == 0x10 || index == 0xE7 || index == 0xE8; }
+
+// "MSR 00000198: 0000-2808-0000-1F00 [notes]", "< FAILED >" for a register
+// the tool could not read.
+void aidaReadRegister(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    RecordCursor c(line);
+    const auto index = toolRecordIndex(c, "MSR");
+    bool failed = false;
+    std::optional<uint64_t> value;
+    if (index && c.peek() == '<') {
+        c.take('<');
+        c.skipBlanks();
+        failed = c.take("FAILED");
+        c.skipBlanks();
+        failed = failed && c.take('>');
+    } else if (index) {
+        uint64_t v = 0;
+        int group = 0;
+        for (; group < 4; ++group) {
+            if (group > 0 && !c.take('-')) break;
+            const auto part = c.hex(4);
+            if (!part) break;
+            v = v << 16 | *part;
+        }
+        if (group == 4) value = v;
+    }
+    if (!(failed || value) || !onlyNotes(c)) fail(name, number, badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV"));
+    if (value && !isCountingRegister(*index)) out.addRegister(*index, *value);
+    else out.registerSection();
+}
+
+void aidaReadOther(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    if (startsToolRecord(line, "MSR")) return aidaReadRegister(name, number, line, out);
+    if (line.find("MSR Registers") != std::string_view::npos) out.registerSection();
+    readProcessorHeader(name, number, line, out);
 }
 
 // --- libcpuid raw dumps: "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"
@@ -626,7 +674,7 @@ void cpuidRReadOther(std::string_view, int, std::string_view line, DumpCollector
 }
 
 constexpr DumpSpelling kDumpSpellings[] = {
-    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, readProcessorHeader},
+    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, aidaReadOther},
     {"libcpuid", libcpuidStartsRecord, libcpuidIsCutStart, libcpuidParse, readProcessorHeader},
     {"cpuid-r", cpuidRStartsRecord, cpuidRIsCutStart, cpuidRParse, cpuidRReadOther},
 };
@@ -815,6 +863,9 @@ std::string writeNativeMachine(const Machine& machine, std::string_view comment)
         out += "system " + std::to_string(machine.systemArchitecture) + " " + std::to_string(machine.systemType) +
                " " + std::to_string(machine.systemLevel) + "\n";
     }
+    // A dump of CPUID alone describes a machine without the component; one
+    // with registers, a machine whose component reads them.
+    if (machine.tolmAbsent) out += "tolm absent\n";
     writeCpuid(out, machine.commonCpuid);
     writeMsr(out, machine.commonMsr);
     for (size_t i = 0; i < machine.cpus.size(); ++i) {
