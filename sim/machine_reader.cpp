@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace quarnex::sim {
 
@@ -295,11 +296,13 @@ public:
 
     // A section of model-specific registers: the machine has the
     // hardware-access component, and its listed registers read on every
-    // logical processor (the first line of an index wins).
+    // logical processor. The first line of an index wins, a failed one too
+    // (that register is then not listed).
     void registerSection() { m_.tolmAbsent = false; }
-    void addRegister(uint32_t index, uint64_t value) {
+    void addRegister(uint32_t index, std::optional<uint64_t> value) {
         registerSection();
-        m_.commonMsr.emplace(index, value);
+        if (!registersSeen_.insert(index).second) return;
+        if (value) m_.commonMsr.emplace(index, *value);
     }
 
     // Records past the processors a machine holds are left out.
@@ -330,6 +333,7 @@ private:
     }
 
     Machine& m_;
+    std::set<uint32_t> registersSeen_;
     bool boundary_ = false;
     bool full_ = false;
     std::optional<uint32_t> lastLeaf_;
@@ -562,8 +566,8 @@ void aidaReadRegister(std::string_view name, int number, std::string_view line, 
         if (group == 4) value = v;
     }
     if (!(failed || value) || !onlyNotes(c)) fail(name, number, badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV"));
-    if (value && !isCountingRegister(*index)) out.addRegister(*index, *value);
-    else out.registerSection();
+    if (isCountingRegister(*index)) out.registerSection();
+    else out.addRegister(*index, value);
 }
 
 void aidaReadOther(std::string_view name, int number, std::string_view line, DumpCollector& out) {
