@@ -6,6 +6,7 @@
 #include "api/module_reset.h"
 #include "core/module_state.h"
 #include "quarnex.h"
+#include "sim/forwarding_seam.h"
 #include "sim/simulator.h"
 
 namespace quarnex::bench {
@@ -13,30 +14,14 @@ namespace quarnex::bench {
 namespace {
 
 // Hands every call on to the simulator and notes the CPUID leaves.
-class LeafRecorder final : public SystemSeam {
+class LeafRecorder final : public sim::ForwardingSeam {
 public:
-    explicit LeafRecorder(sim::Simulator& inner) : inner_(inner) {}
+    explicit LeafRecorder(sim::Simulator& inner) : ForwardingSeam(inner), inner_(inner) {}
 
     CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override {
         leaves.push_back(leaf);
         return inner_.cpuid(leaf, subleaf);
     }
-    uint64_t readTimeStampCounter() override { return inner_.readTimeStampCounter(); }
-    bool setProcessAffinity(uint32_t mask) override { return inner_.setProcessAffinity(mask); }
-    uint32_t setThreadAffinity(uint32_t mask) override { return inner_.setThreadAffinity(mask); }
-    void raisePriority() override { inner_.raisePriority(); }
-    void restorePriority() override { inner_.restorePriority(); }
-    void sleepMs(uint32_t ms) override { inner_.sleepMs(ms); }
-    uint64_t monotonicMicros() override { return inner_.monotonicMicros(); }
-    SystemReport systemReport() override { return inner_.systemReport(); }
-    bool osVersion(bool extendedRecord, OsVersionRecord& out) override {
-        return inner_.osVersion(extendedRecord, out);
-    }
-    bool hasWow64Folder() override { return inner_.hasWow64Folder(); }
-    const TolmEntryPoints* loadTolm() override { return inner_.loadTolm(); }
-    void showMessage(const char* text, const char* caption) override { inner_.showMessage(text, caption); }
-    uint32_t readMappedDword(uintptr_t linear) override { return inner_.readMappedDword(linear); }
-    void writeMappedDword(uintptr_t linear, uint32_t value) override { inner_.writeMappedDword(linear, value); }
 
     std::vector<uint32_t> leaves;
 

@@ -13,11 +13,19 @@ namespace quarnex::cli {
 // adds terminal escapes (bold headings, dim "N/A").
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour);
 
-// {"file":FILE,"answers":{"-1":...,"36":...}} on one line, "file" only when
-// `file` is given. Every byte outside printable ASCII is written as \u00XX.
-std::string answersJson(const SessionAnswers& answers, const std::string* file);
+// One JSON object on one line: "file" (only when `file` is given), then
+// "answers" by code number ({"-1":...,"36":...}), "items" (the same answers
+// by key, for the codes that answer an item) and "cpuid" (what the report's
+// identification shows, read directly). Every byte outside printable ASCII
+// is written as \u00XX.
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file);
 
-// The --list-codes table.
+// The --list-codes table, as text or as a JSON array on one line.
 std::string codeList();
+std::string codeListJson();
+
+// The processor (or processors) a process mask selects: "logical processor
+// 2" for one bit, "mask 00000006" otherwise.
+std::string maskText(uint32_t mask);
 
 }  // namespace quarnex::cli

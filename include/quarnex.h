@@ -14,8 +14,12 @@
  *      codes 23 and 24 (L2, L3): ask 23 and 24 after each code 0 and before
  *      them, as the increasing order does.
  *   Before the first code 0 the items read from an empty state: code 1
- *   answers -1, codes 7 to 12 answer 0, codes 2 and 3 an empty text and the
- *   others "N/A".
+ *   answers -1, codes 7 to 12 answer 0, codes 2 and 3 an empty text. Codes
+ *   5 and 30 execute CPUID at the call and answer as they do after it;
+ *   codes 31 and 32 resolve a model name from CPUID and the empty state
+ *   (an AMD brand-string name, a designation such as "Unknow ": not what
+ *   they answer after a detection); code 33 answers its fixed text. The
+ *   others answer "N/A".
  *
  * ANSWERS
  *   Every answer is a zero-terminated single-byte text of at most 255

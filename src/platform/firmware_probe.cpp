@@ -1,10 +1,13 @@
 // Query code -1: the power-management timer port from the ACPI tables, and
 // the local-APIC timer window.
 
+#include <cstring>
+
 #include "core/module_state.h"
 #include "core/processor_record.h"
 #include "platform/hardware_access.h"
 #include "platform/root_pointer.h"
+#include "platform/system.h"
 
 namespace quarnex {
 
@@ -33,7 +36,7 @@ struct FirmwareBytes {
     PhysicalMapping mapping;
 };
 
-bool readFirmware(uint32_t address, uint32_t length, FirmwareBytes& out) {
+bool readFirmware(uint64_t address, uint32_t length, FirmwareBytes& out) {
     out = FirmwareBytes{};
     if (onWindows8()) {
         if (!copyPhysical(address, length, copyArea)) return false;
@@ -66,22 +69,61 @@ bool readTableDword(uint32_t address, uint32_t length, uint32_t offset, uint32_t
     return true;
 }
 
+uint16_t portAfterEventBlock(uint32_t eventBlock) { return uint16_t(eventBlock + kPmTimerAfterEventBlock); }
+
+// Root table, fixed description table: the port of the power-management
+// timer; false when a read fails.
+bool pmTimerPortFromRootTable(uint32_t rootTable, uint16_t& port) {
+    uint32_t descriptionTable = 0;
+    uint32_t eventBlock = 0;
+    if (!readTableDword(rootTable, kTableBytes, kFirstEntryOffset, descriptionTable)) return false;
+    if (!readTableDword(descriptionTable, kTableBytes, kPm1aEventBlockOffset, eventBlock)) return false;
+    port = portAfterEventBlock(eventBlock);
+    return true;
+}
+
+// The root table named by the root pointer at `address`, an address the
+// system gave: the signature must be there, the first 20 bytes must sum to
+// zero and the root table's address must not be 0 (firmware that has only
+// the extended root table leaves it so).
+bool rootTableFromRootPointerAt(uint64_t address, uint32_t& rootTable) {
+    FirmwareBytes pointer;
+    if (!readFirmware(address, kRootPointerBytes, pointer)) return false;
+    uint8_t sum = 0;
+    for (uint32_t i = 0; i < kRootPointerBytes; ++i) sum = uint8_t(sum + pointer.bytes[i]);
+    const bool valid = sum == 0 && std::memcmp(pointer.bytes, kRootPointerSignature, sizeof kRootPointerSignature) == 0;
+    rootTable = dwordAt(pointer.bytes, kRootTableAddressOffset);
+    releaseFirmware(pointer);
+    return valid && rootTable != 0;
+}
+
+// Firmware whose area holds no root pointer (UEFI) leaves the tables to the
+// system: the root pointer at the address it publishes, read on as above,
+// else the event block of the fixed description table it holds itself.
+bool pmTimerPortFromSystem(uint16_t& port) {
+    PublishedAcpi published;
+    if (!seam().publishedAcpi(published)) return false;
+    uint32_t rootTable = 0;
+    if (published.rootPointer != 0 && rootTableFromRootPointerAt(published.rootPointer, rootTable) &&
+        pmTimerPortFromRootTable(rootTable, port)) {
+        return true;
+    }
+    if (!published.eventBlockKnown) return false;
+    port = portAfterEventBlock(published.eventBlock);
+    return true;
+}
+
 // Root pointer, root table, fixed description table: the port of the
-// power-management timer; false when a read fails or there is no root pointer.
+// power-management timer; false when a read fails or no root pointer is
+// found.
 bool lookUpPmTimerPort(uint16_t& port) {
     FirmwareBytes area;
     if (!readFirmware(kFirmwareAddress, kFirmwareLength, area)) return false;
     const int32_t found = findRootPointer(area.bytes, kFirmwareLength);
     const uint32_t rootTable = found < 0 ? 0 : dwordAt(area.bytes, uint32_t(found) + kRootTableAddressOffset);
     releaseFirmware(area);
-    if (found < 0) return false;
-
-    uint32_t descriptionTable = 0;
-    uint32_t eventBlock = 0;
-    if (!readTableDword(rootTable, kTableBytes, kFirstEntryOffset, descriptionTable)) return false;
-    if (!readTableDword(descriptionTable, kTableBytes, kPm1aEventBlockOffset, eventBlock)) return false;
-    port = uint16_t(eventBlock + kPmTimerAfterEventBlock);
-    return true;
+    if (found < 0) return pmTimerPortFromSystem(port);
+    return pmTimerPortFromRootTable(rootTable, port);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // target (Linux or Windows) or the machine simulator that tests and
 // `quarnex --dump` install.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace quarnex {
@@ -22,6 +23,14 @@ struct SystemReport {
     uint16_t architecture = 0;  // 0 x86, 1 MIPS, 2 Alpha, 3 PowerPC, ...
     uint32_t processorType = 0; // 386, 486, 586, ...
     uint16_t level = 0;
+};
+
+// What the operating system publishes of the ACPI tables itself, for
+// firmware whose legacy area holds no root pointer (UEFI firmware).
+struct PublishedAcpi {
+    uint64_t rootPointer = 0;      // physical address of "RSD PTR "; 0 when not published
+    bool eventBlockKnown = false;  // the fixed description table, as the system holds it
+    uint32_t eventBlock = 0;       // its PM1a event block port (offset 0x38)
 };
 
 // The fields of the OS version record that identification reads.
@@ -55,6 +64,10 @@ public:
     // Loads the hardware-access component and looks up its entry points;
     // nullptr when it cannot be loaded.
     virtual const TolmEntryPoints* loadTolm() = 0;
+    // The full path loadTolm loads the component from, for a host that
+    // tells its user where it looked; false when there is none (it cannot
+    // be worked out, or the implementation loads no file).
+    virtual bool tolmPath(char* out, size_t cap);
     virtual void showMessage(const char* text, const char* caption) = 0;
     // A dword of memory that the hardware-access component mapped at
     // `linear` (device registers such as the local APIC's, so every access
@@ -62,6 +75,11 @@ public:
     // simulator serves its simulated devices here.
     virtual uint32_t readMappedDword(uintptr_t linear);
     virtual void writeMappedDword(uintptr_t linear, uint32_t value);
+    // What the system publishes of the ACPI tables; false when it publishes
+    // nothing usable. Asked by the firmware probe only when the firmware
+    // area was read and holds no root pointer. Only the Linux seam knows
+    // where to look; the others answer false.
+    virtual bool publishedAcpi(PublishedAcpi& out);
 
 protected:
     ~SystemSeam() = default;

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/text.h"
+#include "platform/linux/published_acpi.h"
 #include "platform/system.h"
 #include "core/tolm_abi.h"
 
@@ -111,22 +112,33 @@ public:
     // The path is looked up once: the file that holds this code stays where
     // it was loaded from for the life of the process.
     const TolmEntryPoints* loadTolm() override {
-        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) {
-            path_[0] = '\0';
-            return nullptr;
-        }
+        if (!knowPath()) return nullptr;
         void* handle = dlopen(path_, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         lookUpTolmEntryPoints(tolm_, [handle](const char* name) { return dlsym(handle, name); });
         return &tolm_;
     }
 
+    bool tolmPath(char* out, size_t cap) override {
+        if (!knowPath() || std::strlen(path_) + 1 > cap) return false;
+        copyText(out, cap, path_);
+        return true;
+    }
+
     void showMessage(const char* text, const char* caption) override {
         std::fprintf(stderr, "%s: %s\n", caption, text);
     }
 
+    bool publishedAcpi(PublishedAcpi& out) override { return readPublishedAcpi(out); }
+
 private:
     static constexpr const char* kComponentFile = "libtolm.so";
+
+    // Works out path_ the first time; false when it cannot be.
+    bool knowPath() {
+        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) path_[0] = '\0';
+        return path_[0] != '\0';
+    }
 
     // The path of libtolm.so beside the file that holds this code.
     static bool componentPath(char* out, size_t cap) {
