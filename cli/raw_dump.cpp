@@ -1,5 +1,7 @@
 #include "cli/raw_dump.h"
 
+#include <map>
+
 #include "platform/detection_registers.h"
 #include "platform/hardware_access.h"
 #include "platform/system.h"
@@ -48,7 +50,8 @@ void collectRegisters(sim::LogicalProcessor& cpu) {
 // Registers every processor reads alike go before the first `cpu` line; a
 // processor keeps its own only where it differs.
 void shareCommonRegisters(sim::Machine& machine) {
-    const auto& first = machine.cpus.front().msr;
+    // A copy: the loop takes the shared ones out of the first processor too.
+    const std::map<uint32_t, uint64_t> first = machine.cpus.front().msr;
     for (const auto& [index, value] : first) {
         bool same = true;
         for (const sim::LogicalProcessor& cpu : machine.cpus) {
