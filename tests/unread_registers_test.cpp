@@ -15,6 +15,7 @@
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromFile;
+using quarnex::testing::machineFromText;
 using quarnex::testing::SimulatedHost;
 
 namespace {
@@ -278,6 +279,8 @@ TEST(DumpRegisters, EachChangedAnswerIsARegisterRule) {
         const quarnex::sim::Machine machine = machineFromFile(quarnex::testing::dumpPath(name));
         const Answers with = answersOf(machine);
         const Answers without = answersOf(withoutComponent(machine));
+        // Its native writing answers as the dump does.
+        EXPECT_EQ(answersOf(machineFromText(quarnex::sim::writeNativeMachine(machine, name))), with);
         std::vector<const RegisterEffect*> effects;
         for (const RegisterEffect& effect : kRegisterEffects) {
             if (name == effect.dump) effects.push_back(&effect);
