@@ -1,7 +1,8 @@
 # Installing and packaging Quarnex.
 #
 #   cmake --install BUILD [--prefix DIR]   libquarnex.so (with its SONAME),
-#       libtolm.so beside it, quarnex.h, the quarnex command and its man page,
+#       libtolm.so beside it, quarnex.h, the quarnex command with its man page
+#       and bash and zsh completions,
 #       the CMake package (find_package(Quarnex) gives Quarnex::quarnex), the
 #       pkg-config file quarnex.pc and the Python module.
 #   cpack -G DEB (in BUILD)                 the same as a Debian package.
@@ -56,6 +57,10 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   install(TARGETS quarnex_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/man/quarnex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Shell completions where bash-completion and Debian's zsh look for them.
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/quarnex.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quarnex)
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/_quarnex DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
   if(TARGET tolm)
     # The library loads the component from its own folder only; the command
     # links the library in, so it looks beside itself.

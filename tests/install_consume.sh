@@ -23,7 +23,8 @@ consume() {
   local prefix="$1" libdir="$2" what="$3" out
   for file in include/quarnex.h "$libdir/libquarnex.so" "$libdir/libquarnex.so.12" \
               "$libdir/cmake/Quarnex/QuarnexConfig.cmake" "$libdir/pkgconfig/quarnex.pc" \
-              bin/quarnex share/man/man1/quarnex.1 lib/python3/dist-packages/quarnex.py; do
+              bin/quarnex share/man/man1/quarnex.1 lib/python3/dist-packages/quarnex.py \
+              share/bash-completion/completions/quarnex share/zsh/vendor-completions/_quarnex; do
     [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
   done
   if [ -e "$build/libtolm.so" ]; then
@@ -52,8 +53,11 @@ consume() {
   out="$(LD_LIBRARY_PATH="$prefix/$libdir" "$work/pc-$what")"
   expect_line "$out" '^Version: *B12\.0817\.01$' "$what: pkg-config consumer"
 
-  # The installed command and Python module.
+  # The installed command, its bash completion and the Python module.
   expect_line "$("$prefix/bin/quarnex" --query version)" '^B12\.0817\.01$' "$what: installed command"
+  out="$(bash -c '. "$1"; COMP_WORDS=("$2" --query bra); COMP_CWORD=2; _quarnex; echo "${COMPREPLY[*]}"' _ \
+    "$prefix/share/bash-completion/completions/quarnex" "$prefix/bin/quarnex")"
+  expect_line "$out" '^brand_id brand$' "$what: bash completion of query keys"
   if command -v python3 >/dev/null 2>&1; then
     out="$(cd "$work" && PYTHONPATH="$prefix/lib/python3/dist-packages" python3 -c \
       'import quarnex; print(quarnex.load().path); print(quarnex.report()["version"])')"
