@@ -58,6 +58,9 @@ consume() {
   out="$(bash -c '. "$1"; COMP_WORDS=("$2" --query bra); COMP_CWORD=2; _quarnex; echo "${COMPREPLY[*]}"' _ \
     "$prefix/share/bash-completion/completions/quarnex" "$prefix/bin/quarnex")"
   expect_line "$out" '^brand_id brand$' "$what: bash completion of query keys"
+  if command -v zsh >/dev/null 2>&1; then
+    zsh -n "$prefix/share/zsh/vendor-completions/_quarnex" || { echo "FAILED: $what: zsh completion" >&2; exit 1; }
+  fi
   if command -v python3 >/dev/null 2>&1; then
     out="$(cd "$work" && PYTHONPATH="$prefix/lib/python3/dist-packages" python3 -c \
       'import quarnex; print(quarnex.load().path); print(quarnex.report()["version"])')"
