@@ -392,7 +392,9 @@ TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
 }
 
 TEST(CommandUsage, AComponentThatCannotLoadIsFollowedByThePathTried) {
-    // The command alone in a folder: libtolm.so is not beside it.
+    // The command alone in a folder: no libtolm.so.1 beside it, nor in the
+    // library folder an installed command takes it from, which is the path
+    // reported.
     const std::string folder = ::testing::TempDir() + "quarnex-alone-" + std::to_string(getpid());
     ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" + QUARNEX_CLI + "' '" +
                            folder + "/quarnex'").c_str()),
@@ -402,8 +404,10 @@ TEST(CommandUsage, AComponentThatCannotLoadIsFollowedByThePathTried) {
     EXPECT_EQ(r.status, 0) << r.err;
     const size_t fail = r.err.find("Load library fail\n");
     ASSERT_NE(fail, std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("quarnex: the hardware-access component was looked for at " + folder + "/libtolm.so\n",
-                         fail),
+    const std::string libraryFolder = QUARNEX_PROGRAM_COMPONENT_FOLDER;
+    ASSERT_EQ(libraryFolder.rfind("../", 0), 0u) << libraryFolder;
+    const std::string tried = ::testing::TempDir() + libraryFolder.substr(3) + "/libtolm.so.1\n";
+    EXPECT_NE(r.err.find("quarnex: the hardware-access component was looked for at " + tried, fail),
               std::string::npos)
         << r.err;
 }

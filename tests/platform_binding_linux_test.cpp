@@ -1,12 +1,14 @@
-// Where the library loads libtolm.so from: the folder of the file that holds
-// the library (libquarnex.so, or the program that links it in), never the
-// working directory or the library search path. A stand-in component marks
-// a file when it is loaded.
+// Where the library loads libtolm.so.1 from: the folder of the file that
+// holds the library (libquarnex.so, or the program that links it in; an
+// installed program without one beside it, the library folder at the path
+// the build fixed from its own folder), never the working directory or the
+// library search path. A stand-in component marks a file when it is loaded.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,11 +41,11 @@ protected:
         unsetenv("QUARNEX_PLANTED_MARK");
         std::system(("rm -rf '" + top_ + "'").c_str());
     }
-    // A folder below the test's own, with a stand-in libtolm.so when asked.
+    // A folder below the test's own, with a stand-in libtolm.so.1 when asked.
     std::string folder(const std::string& name, bool planted) {
         const std::string path = top_ + "/" + name;
-        mkdir(path.c_str(), 0755);
-        if (planted) copyFile(QUARNEX_PLANTED_TOLM, path + "/libtolm.so");
+        EXPECT_EQ(std::system(("mkdir -p '" + path + "'").c_str()), 0) << path;
+        if (planted) copyFile(QUARNEX_PLANTED_TOLM, path + "/libtolm.so.1");
         return path;
     }
     // Loads a copy of libquarnex.so from `where` and runs query code -1.
@@ -95,6 +97,46 @@ TEST_F(ComponentLoading, TheCommandLoadsTheOneBesideItselfOnly) {
     copyFile(QUARNEX_CLI, bin + "/quarnex");
     ASSERT_EQ(runCommand("PATH='" + bin + "':\"$PATH\" quarnex --json"), 0);
     EXPECT_TRUE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, AnInstalledCommandLoadsTheOneInItsLibraryFolder) {
+    // PREFIX/bin/quarnex with nothing beside it: the component of
+    // PREFIX/<library folder>, whether started by its path or through PATH.
+    const std::string bin = folder("prefix/bin", false);
+    folder(std::string("prefix/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+    copyFile(QUARNEX_CLI, bin + "/quarnex");
+    planted_ = folder("working", false);
+    ASSERT_EQ(runCommand("'" + bin + "/quarnex' --json"), 0);
+    EXPECT_TRUE(exists(mark_));
+    std::remove(mark_.c_str());
+    ASSERT_EQ(runCommand("PATH='" + bin + "':\"$PATH\" quarnex --json"), 0);
+    EXPECT_TRUE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, AnInstalledCommandNeverTakesOneFromTheWorkingDirectory) {
+    // Nothing in its own folders: one in the working directory, which is on
+    // the search path too, and one in the library folder of the working
+    // directory's parent are never loaded.
+    const std::string bin = folder("prefix/bin", false);
+    copyFile(QUARNEX_CLI, bin + "/quarnex");
+    planted_ = folder("working/bin", true);
+    folder(std::string("working/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+    EXPECT_EQ(std::system(("cd '" + planted_ + "' && LD_LIBRARY_PATH=. '" + bin +
+                           "/quarnex' --json >/dev/null 2>&1").c_str()), 0);
+    EXPECT_FALSE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, TheNameTheCommandIsStartedByChoosesNoFolder) {
+    // argv[0] is whoever starts the program's to choose: started as a
+    // command of a folder that holds a component (beside it and in its
+    // library folder), a copy with none of its own loads neither.
+    const std::string bin = folder("prefix/bin", false);
+    copyFile(QUARNEX_CLI, bin + "/quarnex");
+    planted_ = folder("decoy/bin", true);
+    folder(std::string("decoy/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+    EXPECT_EQ(std::system(("bash -c \"exec -a '" + planted_ + "/quarnex' '" + bin +
+                           "/quarnex' --json\" >/dev/null 2>&1").c_str()), 0);
+    EXPECT_FALSE(exists(mark_));
 }
 
 }  // namespace
