@@ -4,7 +4,7 @@
  * THE HOST SEQUENCE
  *   1. QvFunc(QV_FIRMWARE_PROBE, a, "", NULL)  finds the ACPI power-management
  *      timer port in the firmware tables and loads the hardware-access
- *      component (libtolm.so or tolm.dll, from the library's own folder).
+ *      component (libtolm.so.1 or tolm.dll, from the library's own folder).
  *   2. QvFunc(QV_DETECT, a, port, NULL)  with the answer of step 1 as `port`:
  *      runs the whole detection (CPUID, caches, identification, clock
  *      measurement) and keeps its results. It can take a second or more on
@@ -40,6 +40,15 @@
  *   (1 << K) - 1 processor K alone. The previous mask is not restored. A
  *   mask the system refuses (affinityArg -1 gives mask 0) leaves the
  *   affinity as it was.
+ *   A host that wants its own affinity back saves it before the sequence
+ *   and restores it after the last call, on every path out (also when it
+ *   stops early). On Linux the library sets the calling thread's mask, so
+ *   save and restore that one (sched_getaffinity(0, ...) and
+ *   sched_setaffinity(0, ...) from the thread that calls QvFunc); threads
+ *   and processes started from it meanwhile inherit the pinned mask. On
+ *   Windows it sets the process mask: GetProcessAffinityMask and
+ *   SetProcessAffinityMask with GetCurrentProcess(). The Python module
+ *   does this for you in answers() and report().
  *
  * THREADS
  *   The library is single-threaded: every call writes module-wide state and

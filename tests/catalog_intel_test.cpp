@@ -1,7 +1,7 @@
 // The Intel table of the processor catalog: what it names on the real CPUID
 // dumps of every era, how stepping and brand string split the models that are
-// several products, what it does not know, and the table's own shape (no row
-// hidden behind an earlier one, ranges that make sense).
+// several products and what it does not know. The table's shape is tested
+// with the other tables' in catalog_tables_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -234,64 +234,6 @@ TEST(IntelCatalog, UnknownProcessorsAreNotGuessed) {
     CatalogInput notIntel = intelInput(6, 0x9E, 10);
     notIntel.vendor = CatalogVendor::unknown;
     EXPECT_EQ(quarnex::catalog::findCatalogRow(notIntel), nullptr);
-}
-
-bool unconditional(const CatalogRow& row) { return row.brandContains == nullptr && row.cache == CacheCondition::none; }
-
-bool coversRange(const CatalogRow& outer, const CatalogRow& inner) {
-    return outer.family == inner.family && outer.modelFirst <= inner.modelFirst &&
-           outer.modelLast >= inner.modelLast && outer.steppingFirst <= inner.steppingFirst &&
-           outer.steppingLast >= inner.steppingLast;
-}
-
-bool overlaps(const CatalogRow& a, const CatalogRow& b) {
-    return a.family == b.family && a.modelFirst <= b.modelLast && b.modelFirst <= a.modelLast &&
-           a.steppingFirst <= b.steppingLast && b.steppingFirst <= a.steppingLast;
-}
-
-TEST(IntelCatalog, RowsAreWellFormed) {
-    const auto rows = quarnex::catalog::intelCatalog();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const CatalogRow& row = rows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName + ", " + row.microarchitecture + ")");
-        EXPECT_EQ(row.vendor, CatalogVendor::intel);
-        EXPECT_TRUE(row.family >= 3 && row.family <= 0x10F) << row.family;
-        EXPECT_LE(row.modelFirst, row.modelLast);
-        // The display model has 8 bits for families 6 and 15 on, 4 before.
-        EXPECT_LE(row.modelLast, row.family >= 6 ? 0xFFu : 0xFu);
-        EXPECT_LE(row.steppingFirst, row.steppingLast);
-        EXPECT_LE(row.steppingLast, 15u);
-        EXPECT_STRNE(row.microarchitecture, "");
-        ASSERT_NE(row.codeName, nullptr);
-        ASSERT_NE(row.technology, nullptr);
-        if (row.brandContains != nullptr) {
-            EXPECT_STRNE(row.brandContains, "");
-        }
-        EXPECT_LE(row.cacheMinKb, row.cacheMaxKb);
-        if (row.cache == CacheCondition::none) {
-            EXPECT_EQ(row.cacheMinKb, 0u);
-            EXPECT_EQ(row.cacheMaxKb, quarnex::catalog::anyValue);
-        }
-    }
-}
-
-// A row whose whole range an earlier unconditional row covers can never
-// match; two unconditional rows that overlap leave part of one dead.
-TEST(IntelCatalog, NoRowIsShadowedByAnEarlierRow) {
-    const auto rows = quarnex::catalog::intelCatalog();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (!unconditional(rows[j])) continue;
-            EXPECT_FALSE(coversRange(rows[j], rows[i]))
-                << "row " << i << " (" << rows[i].codeName << ") is hidden by row " << j << " (" << rows[j].codeName
-                << ")";
-            if (unconditional(rows[i])) {
-                EXPECT_FALSE(overlaps(rows[j], rows[i]))
-                    << "rows " << j << " (" << rows[j].codeName << ") and " << i << " (" << rows[i].codeName
-                    << ") overlap";
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// libtolm.so, the Linux hardware-access component, driven through its
+// libtolm.so.1, the Linux hardware-access component, driven through its
 // exported entry points with regular files standing in for the devices under
 // a device root of the test's own.
 #include <dlfcn.h>
