@@ -80,7 +80,10 @@ constexpr CatalogRow rows[] = {
      .codeName = "Palomino", .technology = "0.18 micron"},  // PR (Athlon 4, Athlon XP and MP, model 6)
     {.vendor = A, .family = 6, .modelFirst = 7, .modelLast = 7, .microarchitecture = "K7",
      .codeName = "Morgan", .technology = "0.18 micron"},  // PR (Duron, model 7)
-    // Model 8 with 64 KB of L2 is the Duron made from it.
+    // Model 8 with 64 KB of L2 is the Duron made from it; the embedded
+    // Geode NX is the same die.
+    {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .brandContains = "Geode",
+     .microarchitecture = "K7", .codeName = "Geode NX", .technology = "0.13 micron"},  // AMD (Geode NX 1250-1750)
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .cache = CacheCondition::l2, .cacheMinKb = 1,
      .cacheMaxKb = 64, .microarchitecture = "K7", .codeName = "Applebred", .technology = "0.13 micron"},  // PR; AMD
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .microarchitecture = "K7",
