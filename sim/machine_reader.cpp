@@ -104,7 +104,23 @@ struct ReadError {
     throw ReadError{std::string(name) + ":" + std::to_string(line) + ": " + what};
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A word of the file inside a message, quoted. Bytes outside printable ASCII
+// are written as \xNN: the message goes to a terminal, which would take an
+// escape byte (or a C1 byte) from a hostile file as a control sequence.
+std::string quoted(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (unsigned char c : s) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out + "'";
+}
 
 // ---------------------------------------------------------------------------
 // Native format
