@@ -56,14 +56,17 @@ int usageError(const std::string& message) {
     return kUsageError;
 }
 
-// "--color always" colours; "auto" colours on a terminal unless NO_COLOR
-// is set to a non-empty value.
+// "--color always" colours whatever the environment says (a console is
+// still asked to show the escapes); "auto" colours on a terminal that shows
+// them, unless NO_COLOR is set to a non-empty value.
 bool useColour(const std::string& when) {
     if (when == "never") return false;
-    if (when == "auto") {
-        const char* noColour = std::getenv("NO_COLOR");
-        if ((noColour && *noColour) || !cli::isTerminal(stdout)) return false;
+    if (when == "always") {
+        cli::enableColour(stdout);
+        return true;
     }
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour && *noColour) || !cli::isTerminal(stdout)) return false;
     return cli::enableColour(stdout);
 }
 
@@ -235,7 +238,8 @@ int run(int argc, char** argv) {
     app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
     app.add_flag("--list-cpus", options.listCpus,
                  "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh and 1Ah)");
-    app.add_flag("--raw", options.raw, "print this machine's CPUID as a native machine file");
+    app.add_flag("--raw", options.raw,
+                 "print this machine's CPUID and the registers detection reads as a native machine file");
     app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
         ->type_name("WHEN")
         ->check(CLI::IsMember({"auto", "always", "never"}));
@@ -312,10 +316,7 @@ int run(int argc, char** argv) {
         std::string error;
         const bool read = options.dumps[i] == "-" ? sim::readMachineStream("<stdin>", std::cin, machines[i], error)
                                                   : sim::readMachineFile(options.dumps[i], machines[i], error);
-        if (!read) {
-            std::cerr << error << '\n';
-            return kUsageError;
-        }
+        if (!read) return usageError(error);
         // A machine file describes at least one processor.
         const std::string problem = selectionProblem(options, std::max<size_t>(machines[i].cpus.size(), 1));
         if (!problem.empty()) return usageError(options.dumps[i] + ": " + problem);

@@ -68,8 +68,10 @@ std::string listProcessors(SystemSeam& system, uint32_t count) {
     const uint32_t listed = count < kMaskBits ? count : kMaskBits;
     for (uint32_t cpu = 0; cpu < listed; ++cpu) out += processorLine(system, cpu);
     if (count > kMaskBits) {
-        out += "(" + std::to_string(count - kMaskBits) +
-               " more logical processors lie beyond the 32-bit affinity mask)\n";
+        const uint32_t beyond = count - kMaskBits;
+        out += "(" + std::to_string(beyond) +
+               (beyond == 1 ? " more logical processor lies" : " more logical processors lie") +
+               " beyond the 32-bit affinity mask)\n";
     }
     return out;
 }

@@ -3,7 +3,7 @@
 #
 #   libquarnex12     (library)      libquarnex.so.12, libtolm.so.1
 #   libquarnex-dev   (development)  quarnex.h, libquarnex.so, CMake and pkg-config files
-#   quarnex          (command)      /usr/bin/quarnex, its man page
+#   quarnex          (command)      /usr/bin/quarnex, its man page, bash and zsh completions
 #   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
 #
 # The library's package asks for the loader cache to be rebuilt through
@@ -67,7 +67,7 @@ ${QUARNEX_DEB_ABOUT}
 
 This package holds the quarnex command, which prints the library's answers for
 this machine, or for a machine described in a file, as a readable report, as
-JSON, or one item at a time for scripts.")
+JSON, or one item at a time for scripts, with its bash and zsh completion.")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)

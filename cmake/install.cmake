@@ -2,7 +2,8 @@
 #
 #   cmake --install BUILD [--prefix DIR]   libquarnex.so (with its SONAME
 #       libquarnex.so.12), the component libtolm.so.1 beside it, quarnex.h,
-#       the quarnex command and its man page, the CMake package
+#       the quarnex command with its man page and bash and zsh completions,
+#       the CMake package
 #       (find_package(Quarnex) gives Quarnex::quarnex), the pkg-config file
 #       quarnex.pc and the Python module (in the interpreter's own folder).
 #   cpack -G DEB (in BUILD)                 the same as Debian packages
@@ -82,7 +83,7 @@ else()
   # Debian packages, one per part, as a distribution would split them:
   #   libquarnex12       libquarnex.so.12 and the component libtolm.so.1
   #   libquarnex-dev     quarnex.h, libquarnex.so, the CMake and pkg-config files
-  #   quarnex            the command and its man page
+  #   quarnex            the command, its man page and shell completions
   #   python3-quarnex    the Python module
   install(TARGETS quarnex_shared EXPORT QuarnexTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
@@ -98,6 +99,11 @@ else()
     DEPENDS ${CMAKE_SOURCE_DIR}/man/quarnex.1 VERBATIM)
   add_custom_target(quarnex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/quarnex.1.gz)
   install(FILES ${CMAKE_BINARY_DIR}/quarnex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+  # Shell completions where bash-completion and Debian's zsh look for them.
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/quarnex.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quarnex COMPONENT command)
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/_quarnex DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
+          COMPONENT command)
   if(TARGET tolm)
     # The library loads the component from its own folder; the command,
     # which links the library in, from the library folder (see above).

@@ -42,11 +42,16 @@ TEST(Command, BadMachineFilesExitWithStatus2AndNameTheLine) {
         {"--dump '" + dump("GenuineIntel0000F29_P4_Northwood_CPUID.txt") + "' --dump '" + bad + "'", bad + ":3: "},
         {"--affinity x", "affinity"},
         {"--no-such-flag", "no-such-flag"},
+        // The file's own bytes are escaped, never sent to the terminal.
+        {"--dump '" + writeTemp("escape.txt", "quarnex-machine 1\n\033[2J\x9B" "1m 1\n") + "'",
+         ":2: unknown statement '\\x1B[2J\\x9B1m'"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.arguments + " 2>&1");
         EXPECT_EQ(r.status, 2) << c.arguments;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.rfind("quarnex: ", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.find_first_of("\033\x9B"), std::string::npos) << r.out;
     }
 }
 
@@ -230,6 +235,10 @@ TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndAutoHonoursNoColor) {
     EXPECT_EQ(onTerminal(sandy, "NO_COLOR=1").out.find('\033'), std::string::npos);
     EXPECT_NE(onTerminal(sandy, "NO_COLOR=").out.find("\033[1;36m"), std::string::npos);  // empty: not set
     EXPECT_EQ(onTerminal(sandy + " --color never").out.find('\033'), std::string::npos);
+    // A terminal that shows no escapes gets none, unless they are asked for.
+    EXPECT_EQ(onTerminal(sandy, "TERM=dumb").out.find('\033'), std::string::npos);
+    EXPECT_NE(onTerminal(sandy + " --color always", "TERM=dumb NO_COLOR=1").out.find("\033[1;36m"),
+              std::string::npos);
 }
 
 TEST(CommandReport, ProgressLineOnlyOnATerminalWhileThisMachineIsDetected) {
@@ -257,7 +266,8 @@ TEST(CommandQuery, PrintsTheRawAnswerOfEachCodeAsJsonHasIt) {
     const std::vector<std::string> expected = {answers["14"], answers["23"], answers["2"], answers["36"],
                                                answers["-1"], "N/A", answers["10"]};
     EXPECT_EQ(linesOf(r.out), expected);
-    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz");
+    // The dump's register 0xCE has bit 27 set: an engineering sample.
+    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz (ES)");
 }
 
 TEST(CommandQuery, OneLinePerMachineFile) {
@@ -540,6 +550,32 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
     const size_t processors = size_t(sysconf(_SC_NPROCESSORS_ONLN));
     EXPECT_EQ(linesOf(native.out).size(), 1 + std::min<size_t>(processors, 32) + (processors > 32 ? 1 : 0));
     EXPECT_EQ(linesOf(native.out)[1].rfind("  0  ", 0), 0u) << native.out;
+}
+
+TEST(CommandCpu, ListCpusCountsTheProcessorsBeyondTheMask) {
+    const struct {
+        int processors;
+        const char* last;
+    } cases[] = {
+        {32, " 31        31  000006F6         31  -          -"},
+        {33, "(1 more logical processor lies beyond the 32-bit affinity mask)"},
+        {34, "(2 more logical processors lie beyond the 32-bit affinity mask)"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "quarnex-machine 1\ncpuid 0 00000001 756E6547 6C65746E 49656E69\n";
+        for (int cpu = 0; cpu < c.processors; ++cpu) {
+            char record[96];
+            std::snprintf(record, sizeof record, "cpu %d\ncpuid 1 000006F6 %02X000800 0000E3BD BFEBFBFF\n", cpu,
+                          unsigned(cpu));
+            text += record;
+        }
+        const std::string path = writeTemp("processors-" + std::to_string(c.processors) + ".txt", text);
+        const CommandRun r = runCommand("--list-cpus --dump " + quoted(path));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = linesOf(r.out);
+        EXPECT_EQ(rows.size(), 1u + 32u + (c.processors > 32 ? 1u : 0u)) << c.processors;
+        EXPECT_EQ(rows.back(), c.last) << c.processors;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ consume() {
   local prefix="$1" libdir="$2" what="$3" out
   for file in include/quarnex.h "$libdir/libquarnex.so" "$libdir/libquarnex.so.12" \
               "$libdir/cmake/Quarnex/QuarnexConfig.cmake" "$libdir/pkgconfig/quarnex.pc" \
-              bin/quarnex share/man/man1/quarnex.1.gz; do
+              bin/quarnex share/man/man1/quarnex.1.gz \
+              share/bash-completion/completions/quarnex share/zsh/vendor-completions/_quarnex; do
     [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
   done
   # The component beside the library, by its SONAME only; no library in bin/.
@@ -57,8 +58,14 @@ consume() {
   out="$(LD_LIBRARY_PATH="$prefix/$libdir" "$work/pc-$what")"
   expect_line "$out" '^Version: *B12\.0817\.01$' "$what: pkg-config consumer"
 
-  # The installed command and Python module.
+  # The installed command, its bash completion and the Python module.
   expect_line "$("$prefix/bin/quarnex" --query version)" '^B12\.0817\.01$' "$what: installed command"
+  out="$(bash -c '. "$1"; COMP_WORDS=("$2" --query bra); COMP_CWORD=2; _quarnex; echo "${COMPREPLY[*]}"' _ \
+    "$prefix/share/bash-completion/completions/quarnex" "$prefix/bin/quarnex")"
+  expect_line "$out" '^brand_id brand$' "$what: bash completion of query keys"
+  if command -v zsh >/dev/null 2>&1; then
+    zsh -n "$prefix/share/zsh/vendor-completions/_quarnex" || { echo "FAILED: $what: zsh completion" >&2; exit 1; }
+  fi
   if command -v python3 >/dev/null 2>&1; then
     local module
     module="$(find "$prefix/lib" -name quarnex.py)"

@@ -58,6 +58,18 @@ protected:
         auto qvFunc = reinterpret_cast<QvFuncType>(dlsym(handle, "QvFunc"));
         return qvFunc ? qvFunc(-1, 0, "", nullptr) : "";
     }
+    // A copy of the command as installed, PREFIX/bin/quarnex, with no
+    // component anywhere in its prefix.
+    std::string installedCommand() {
+        const std::string command = folder("prefix/bin", false) + "/quarnex";
+        copyFile(QUARNEX_CLI, command);
+        return command;
+    }
+    // NAME/bin with a stand-in beside it and in its library folder.
+    std::string decoyBin(const std::string& name) {
+        folder(name + "/bin/" + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+        return folder(name + "/bin", true);
+    }
     int runCommand(const std::string& shellLine) {
         return std::system(("cd '" + planted_ + "' && " + shellLine + " >/dev/null 2>&1").c_str());
     }
@@ -102,14 +114,13 @@ TEST_F(ComponentLoading, TheCommandLoadsTheOneBesideItselfOnly) {
 TEST_F(ComponentLoading, AnInstalledCommandLoadsTheOneInItsLibraryFolder) {
     // PREFIX/bin/quarnex with nothing beside it: the component of
     // PREFIX/<library folder>, whether started by its path or through PATH.
-    const std::string bin = folder("prefix/bin", false);
+    const std::string command = installedCommand();
     folder(std::string("prefix/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
-    copyFile(QUARNEX_CLI, bin + "/quarnex");
     planted_ = folder("working", false);
-    ASSERT_EQ(runCommand("'" + bin + "/quarnex' --json"), 0);
+    ASSERT_EQ(runCommand("'" + command + "' --json"), 0);
     EXPECT_TRUE(exists(mark_));
     std::remove(mark_.c_str());
-    ASSERT_EQ(runCommand("PATH='" + bin + "':\"$PATH\" quarnex --json"), 0);
+    ASSERT_EQ(runCommand("PATH='" + top_ + "/prefix/bin':\"$PATH\" quarnex --json"), 0);
     EXPECT_TRUE(exists(mark_));
 }
 
@@ -117,12 +128,9 @@ TEST_F(ComponentLoading, AnInstalledCommandNeverTakesOneFromTheWorkingDirectory)
     // Nothing in its own folders: one in the working directory, which is on
     // the search path too, and one in the library folder of the working
     // directory's parent are never loaded.
-    const std::string bin = folder("prefix/bin", false);
-    copyFile(QUARNEX_CLI, bin + "/quarnex");
-    planted_ = folder("working/bin", true);
-    folder(std::string("working/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
-    EXPECT_EQ(std::system(("cd '" + planted_ + "' && LD_LIBRARY_PATH=. '" + bin +
-                           "/quarnex' --json >/dev/null 2>&1").c_str()), 0);
+    const std::string command = installedCommand();
+    planted_ = decoyBin("working");
+    EXPECT_EQ(runCommand("LD_LIBRARY_PATH=. '" + command + "' --json"), 0);
     EXPECT_FALSE(exists(mark_));
 }
 
@@ -130,12 +138,9 @@ TEST_F(ComponentLoading, TheNameTheCommandIsStartedByChoosesNoFolder) {
     // argv[0] is whoever starts the program's to choose: started as a
     // command of a folder that holds a component (beside it and in its
     // library folder), a copy with none of its own loads neither.
-    const std::string bin = folder("prefix/bin", false);
-    copyFile(QUARNEX_CLI, bin + "/quarnex");
-    planted_ = folder("decoy/bin", true);
-    folder(std::string("decoy/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
-    EXPECT_EQ(std::system(("bash -c \"exec -a '" + planted_ + "/quarnex' '" + bin +
-                           "/quarnex' --json\" >/dev/null 2>&1").c_str()), 0);
+    const std::string command = installedCommand();
+    planted_ = decoyBin("decoy");
+    EXPECT_EQ(runCommand("bash -c \"exec -a '" + planted_ + "/quarnex' '" + command + "' --json\""), 0);
     EXPECT_FALSE(exists(mark_));
 }
 
