@@ -162,8 +162,10 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add("Topology", "per package " + (counts.cores != 0 ? plural(counts.cores, "core", "cores") + ", " : "") +
                             plural(counts.threads, "thread", "threads") + ", as the topology leaves name them");
     }
-    if (counts.cores != 0) library(QV_CORES, std::to_string(counts.cores), "cores per package, from ID-width fields");
-    if (t.complete && t.packagesAlike) library(QV_DETECT, std::to_string(t.packages * t.threadsPerPackage), "threads");
+    if (counts.cores != 0) library(QV_CORES, std::to_string(counts.cores), "the library's count of cores per package");
+    if (t.complete && t.packagesAlike) {
+        library(QV_DETECT, std::to_string(t.packages * t.threadsPerPackage), "the library's count of threads");
+    }
     if (t.complete) {
         add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + visited);
     } else if (t.reported != 0) {

@@ -334,7 +334,7 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
         "  Technology:       Intel 7 (10 nm)",
         "    library:        0 nm (query code 3, from the library's own tables)",
         "  Topology:         1 package; per package 16 cores, 24 threads",
-        "    library:        64 (query code 1, cores per package, from ID-width fields)",
+        "    library:        64 (query code 1, the library's count of cores per package)",
         "  Read from:        leaf 1F on 24 logical processors",
         "  Performance:      8 cores, 16 threads, Golden Cove (type 40)",
         "  Efficient:        8 cores, 8 threads, Gracemont (type 20)",
