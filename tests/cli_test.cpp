@@ -352,7 +352,8 @@ TEST(CommandQuery, PrintsTheRawAnswerOfEachCodeAsJsonHasIt) {
     const std::vector<std::string> expected = {answers["14"], answers["23"], answers["2"], answers["36"],
                                                answers["-1"], "N/A", answers["10"]};
     EXPECT_EQ(linesOf(r.out), expected);
-    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz");
+    // The dump's register 0xCE has bit 27 set: an engineering sample.
+    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz (ES)");
 }
 
 TEST(CommandQuery, OneLinePerMachineFile) {
