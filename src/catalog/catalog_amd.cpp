@@ -381,6 +381,12 @@ constexpr CatalogRow rows[] = {
      .codeName = "Storm Peak", .technology = "TSMC N5"},  // Threadripper 7000, 00A10F81h (public dumps); illumos TR5
     {.vendor = A, .family = 0x19, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 3",
      .codeName = "Vermeer", .technology = "TSMC N7"},  // RG 19h 20h-2Fh (VMR-B0/B2 00A20F1xh); illumos; dump 5800X3D
+    // Models 40h-4Fh (RMB) are one die: Rembrandt-R (the Ryzen 7035 parts,
+    // numbered x35H and x35U) and Rembrandt (Ryzen 6000).
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35H",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35U",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 3+",
      .codeName = "Rembrandt", .technology = "TSMC N6"},  // RG 19h 40h-4Fh (RMB-B0/B1 00A40F4xh); illumos
     // Models 50h-5Fh (CZN-A0) are one die: Barcelo (Ryzen 5x25U and 7x30U
