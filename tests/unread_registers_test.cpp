@@ -2,7 +2,9 @@
 // On Linux without root, in most virtual machines and behind a Windows
 // component that cannot reach its driver, the component loads but every
 // register read fails; detection must then answer as if the component were
-// not there at all, never turn the failure into a value.
+// not there at all, never turn the failure into a value. The other way
+// round, what the registers of a public dump change is each a register's
+// rule, and goes away with that register.
 #include <gtest/gtest.h>
 
 #include <algorithm>
