@@ -11,6 +11,7 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "cli/clock_notes.h"
 #include "cli/host_session.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
@@ -81,6 +82,7 @@ cli::DetectionHooks progressLine(int affinityArg) {
 struct MachineResult {
     cli::SessionAnswers answers;
     cli::RawIdentification raw;
+    cli::ClockNotes clocks;
 };
 
 // The host sequence, then CPUID read directly on the processor the last
@@ -96,10 +98,10 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (!options.queries.empty()) {
         for (int code : options.queries) std::cout << result.answers[code] << '\n';
     } else if (options.json) {
-        std::cout << cli::answersJson(result.answers, file) << '\n';
+        std::cout << cli::answersJson(result.answers, file, &result.clocks) << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
-        std::cout << cli::formatReport(result.answers, result.raw, colour);
+        std::cout << cli::formatReport(result.answers, result.raw, colour, &result.clocks);
     }
 }
 
@@ -168,7 +170,9 @@ int main(int argc, char** argv) {
             return usageError("--cpu " + std::to_string(options.cpu) + ": this machine has " +
                               std::to_string(processors) + " logical processors");
         }
-        print(examine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
+        MachineResult result = examine(affinityArg, progressLine(affinityArg));
+        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
+        print(result, options, nullptr, colour);
         return 0;
     }
 
@@ -196,6 +200,7 @@ int main(int argc, char** argv) {
             resetModuleState();  // every machine starts from the load-time state
             result = examine(affinityArg, {});
         }
+        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);
     }

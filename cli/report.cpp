@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/json_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -133,27 +134,10 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
-void appendJsonString(std::string& out, const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour) {
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const ClockNotes* clocks) {
     ReportWriter w(colour);
     w.heading("Processor");
     w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
@@ -171,6 +155,12 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
 
     w.heading("Clocks");
     for (int code : {QV_CORE_CLOCK, QV_BUS_CLOCK, QV_MULTIPLIER, QV_RATED_CLOCK, QV_FREQUENCY}) w.code(answers, code);
+    if (clocks) {
+        for (const NoteLine& line : whyLines(*clocks)) w.item(line.label, line.value);
+        const std::vector<NoteLine> measured = commandClockLines(*clocks);
+        if (!measured.empty()) w.heading(kCommandClockHeading);
+        for (const NoteLine& line : measured) w.item(line.label, line.value);
+    }
 
     w.heading("Caches");
     for (int code : {QV_L1_DATA, QV_L1_INSTRUCTION, QV_L2, QV_L3}) w.code(answers, code);
@@ -184,7 +174,7 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     return w.take();
 }
 
-std::string answersJson(const SessionAnswers& answers, const std::string* file) {
+std::string answersJson(const SessionAnswers& answers, const std::string* file, const ClockNotes* clocks) {
     std::string out = "{";
     if (file) {
         out += "\"file\":";
@@ -197,7 +187,9 @@ std::string answersJson(const SessionAnswers& answers, const std::string* file) 
         out += '"' + std::to_string(code) + "\":";
         appendJsonString(out, answers[code]);
     }
-    out += "}}";
+    out += '}';
+    if (clocks) out += ",\"clocks\":" + clocksJson(*clocks);
+    out += '}';
     return out;
 }
 

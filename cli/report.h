@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "cli/clock_notes.h"
 #include "cli/host_session.h"
 #include "cli/raw_identification.h"
 
@@ -10,12 +11,15 @@ namespace quarnex::cli {
 
 // The report, grouped as processor, identification, clocks, caches,
 // features and library, one aligned "Label: value" line per item; `colour`
-// adds terminal escapes (bold headings, dim "N/A").
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour);
+// adds terminal escapes (bold headings, dim "N/A"). `clocks` adds its lines
+// to the clocks section, and the command's own measurement after it.
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const ClockNotes* clocks = nullptr);
 
-// {"file":FILE,"answers":{"-1":...,"36":...}} on one line, "file" only when
-// `file` is given. Every byte outside printable ASCII is written as \u00XX.
-std::string answersJson(const SessionAnswers& answers, const std::string* file);
+// {"file":FILE,"answers":{"-1":...,"36":...},"clocks":{...}} on one line,
+// "file" only when `file` is given, "clocks" only with `clocks`. Every byte
+// outside printable ASCII is written as \u00XX.
+std::string answersJson(const SessionAnswers& answers, const std::string* file, const ClockNotes* clocks = nullptr);
 
 // The --list-codes table.
 std::string codeList();
