@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 caller="$PWD"
 cd "$here"
 . ./cmake/ensure-deps.sh
-ensure_native_deps >&2
+ensure_build_deps >&2
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 if ! { [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo; } >"$log" 2>&1 ||

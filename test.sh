@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./cmake/ensure-deps.sh
-ensure_native_deps
+ensure_test_deps
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

@@ -8,6 +8,14 @@ STORED = [1, 2, 3, 4] + list(range(6, 15)) + list(range(21, 29)) + [33, 34, 36]
 CPUID_CODES = [5, 30, 31, 32, 35]
 NO_ACTION = list(range(15, 21)) + [29]
 
+# The peer tools timed against `quarnex --json`, and what each prints.
+PEERS = (
+    ("cpuid", "every leaf of every logical processor, decoded"),
+    ("cpuid -1", "every leaf of one logical processor, decoded"),
+    ("cpuid_tool --all", "libcpuid's whole report of one processor type"),
+    ("lscpu", "util-linux's summary, from CPUID and /sys"),
+)
+
 
 def load(path):
     with open(path) as f:
@@ -215,6 +223,17 @@ def main(folder):
             r["mean"] * 1e3, r["min"] * 1e3, r["stddev"] * 1e3, len(r["times"])))
     w("")
     q = command[0]["median"]
+    w("Each peer's median against the command's (above 1: the command is faster):")
+    w("")
+    w("| peer | what it prints | median ms | peer / `quarnex --json` |")
+    w("|---|---|---:|---:|")
+    for peer, what in PEERS:
+        r = by.get(peer)
+        if r is None:
+            w("| `%s` | %s | not measured | - |" % (peer, what))
+        else:
+            w("| `%s` | %s | %.3f | %.2f |" % (peer, what, r["median"] * 1e3, r["median"] / q))
+    w("")
     for peer, factor in (("cpuid -1", 1.0), ("cpuid_tool --all", 3.0), ("lscpu", 8.0)):
         r = by.get(peer)
         if r is None:

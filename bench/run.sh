@@ -9,9 +9,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 . ./cmake/ensure-deps.sh
-ensure_native_deps >&2
+ensure_test_deps >&2
 # Timing and counting tools (the peer tools are run for timing only).
-_quarnex_apt hyperfine cpuid time valgrind python3 >&2 || true
+_quarnex_apt hyperfine cpuid cpuidtool jq strace time valgrind python3 >&2 || true
 
 build="${BUILD:-build-bench}"
 repetitions="${REPETITIONS:-9}"
@@ -53,8 +53,11 @@ add_peer() {  # command, the program it needs, why it may be missing
     missing=$(jq -c --arg k "$1" --arg v "$3" '. + {($k): $v}' <<<"$missing")
   fi
 }
+# cpuid without -1 walks every logical processor, as the command's
+# responding-processor walk does; cpuid_tool is libcpuid's (Debian: cpuidtool).
+add_peer "cpuid" cpuid "Debian package cpuid not installed"
 add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
-add_peer "cpuid_tool --all" cpuid_tool "libcpuid's cpuid_tool is in no Debian package (libcpuid16 and libcpuid-dev ship the library only), so it cannot be installed here"
+add_peer "cpuid_tool --all" cpuid_tool "Debian package cpuidtool not installed"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
 peers+=("$prescribed" "$prescribed 400")

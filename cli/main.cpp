@@ -1,6 +1,11 @@
 // quarnex: prints what the library answers for this machine or for the
 // machines described in machine files.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +17,9 @@
 #include "api/module_reset.h"
 #include "core/module_state.h"
 #include "cli/clock_notes.h"
+#include "cli/component_notice.h"
 #include "cli/host_session.h"
+#include "cli/processor_list.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
 #include "cli/report.h"
@@ -26,14 +33,19 @@ using namespace quarnex;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
+constexpr int kMaxCpu = 31;  // the highest bit of the affinity mask
 
 struct Options {
     std::vector<std::string> dumps;
+    std::string affinityText;
+    std::string cpuText;
     int affinity = 0;
     int cpu = -1;
     bool json = false;
     bool raw = false;
     bool listCodes = false;
+    bool listCpus = false;
     std::vector<std::string> queryNames;
     std::vector<int> queries;
     std::string colour = "auto";
@@ -44,14 +56,78 @@ int usageError(const std::string& message) {
     return kUsageError;
 }
 
-// Colour on a terminal only, and never when NO_COLOR is set to anything.
+// "--color always" colours whatever the environment says (a console is
+// still asked to show the escapes); "auto" colours on a terminal that shows
+// them, unless NO_COLOR is set to a non-empty value.
 bool useColour(const std::string& when) {
-    const char* noColour = std::getenv("NO_COLOR");
-    if (noColour && *noColour) return false;
     if (when == "never") return false;
-    if (when == "auto" && !cli::isTerminal(stdout)) return false;
+    if (when == "always") {
+        cli::enableColour(stdout);
+        return true;
+    }
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour && *noColour) || !cli::isTerminal(stdout)) return false;
     return cli::enableColour(stdout);
 }
+
+// A whole decimal number in [low, high]; false when `text` is none.
+bool parseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return first != last && error == std::errc() && end == last && value >= low && value <= high;
+}
+
+std::string processorsText(size_t count) {
+    return std::to_string(count) + (count == 1 ? " logical processor" : " logical processors");
+}
+
+// The processors of a machine with `count` of them, as an affinity mask.
+uint32_t machineMask(size_t count) { return count >= 32 ? 0xFFFFFFFFu : (uint32_t(1) << count) - 1; }
+
+// "" when the options select processors of a machine with `count` of them
+// (where the count is known, not 0), else why not.
+std::string selectionProblem(const Options& options, size_t count) {
+    if (count == 0) return "";
+    if (options.cpu >= 0 && size_t(options.cpu) >= count) {
+        return "--cpu " + std::to_string(options.cpu) + ": the machine has " + processorsText(count);
+    }
+    // The system refuses a process mask that selects no processor or names
+    // one it lacks; the answers would then come from any processor.
+    const uint32_t mask = uint32_t(options.affinity) + 1;
+    if (options.cpu < 0 && (mask == 0 || (mask & ~machineMask(count)) != 0)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%08X", unsigned(mask));
+        return "--affinity " + std::to_string(options.affinity) + ": mask " + text +
+               (mask == 0 ? " selects no processor" : " names processors the machine lacks") +
+               "; the machine has " + processorsText(count);
+    }
+    return "";
+}
+
+// The end of every run: what is still buffered goes out, and a write that
+// failed (a full disk, a closed pipe) is reported with status 1.
+int writeErrno = 0;  // why the first failed write failed, when known
+
+// Stops early once standard output has failed: the rest would be lost too.
+bool outputFailed() {
+    const bool failed = std::ferror(stdout) || !std::cout;
+    if (failed && writeErrno == 0) writeErrno = errno;
+    return failed;
+}
+
+int finish(int status) {
+    errno = 0;
+    if (outputFailed() || std::fflush(stdout) != 0 || outputFailed()) {
+        const int error = writeErrno != 0 ? writeErrno : errno;
+        std::fprintf(stderr, "quarnex: error writing to standard output%s%s\n", error ? ": " : "",
+                     error ? std::strerror(error) : "");
+        return kWriteError;
+    }
+    return status;
+}
+
 
 // A line on stderr, when it is a terminal, while code 0 waits on the real
 // hardware (clock windows, sleeps); cleared once it returns.
@@ -91,6 +167,7 @@ MachineResult examine(int affinityArg, const cli::DetectionHooks& hooks) {
     MachineResult result;
     result.answers = cli::runHostSequence(affinityArg, hooks);
     result.raw = cli::readRawIdentification(seam());
+    result.raw.affinityMask = uint32_t(affinityArg) + 1;
     return result;
 }
 
@@ -98,7 +175,7 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (!options.queries.empty()) {
         for (int code : options.queries) std::cout << result.answers[code] << '\n';
     } else if (options.json) {
-        std::cout << cli::answersJson(result.answers, file, &result.clocks) << '\n';
+        std::cout << cli::answersJson(result.answers, result.raw, file, &result.clocks) << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
         std::cout << cli::formatReport(result.answers, result.raw, colour, &result.clocks);
@@ -110,27 +187,31 @@ int affinityOfCpu(int cpu) { return int((int64_t(1) << cpu) - 1); }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"quarnex: processor information, as the Quarnex library answers it"};
     app.footer(
-        "Exit status: 0 on success, 2 for bad usage or a machine file that cannot be read.\n"
-        "NO_COLOR (set to anything) turns colour off. See quarnex(1).");
+        "Exit status: 0 on success, 1 when the output cannot be written, 2 for bad usage or a machine file\n"
+        "that cannot be read. NO_COLOR (set and not empty) turns colour off unless --color always. See quarnex(1).");
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("quarnex: ") + e.what() + "\nquarnex: see quarnex --help\n";
+    });
     Options options;
     app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump; - reads standard input)")
         ->type_name("FILE");
-    auto* affinity = app.add_option("--affinity", options.affinity,
+    auto* affinity = app.add_option("--affinity", options.affinityText,
                                     "affinity argument of every query (process mask = N + 1)")
                          ->type_name("N");
-    app.add_option("--cpu", options.cpu, "run on logical processor K alone (affinity argument 2^K - 1)")
+    app.add_option("--cpu", options.cpuText, "run on logical processor K alone (affinity argument 2^K - 1)")
         ->type_name("K")
-        ->check(CLI::Range(0, 31))
         ->excludes(affinity);
     auto* json = app.add_flag("--json", options.json, "print the answers of codes -1 to 36 as JSON");
     app.add_option("--query", options.queryNames,
                    "print the raw answer of CODE alone (number, QV_ constant or key; repeatable)")
         ->type_name("CODE")
         ->excludes(json);
-    app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer");
+    app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
+    app.add_flag("--list-cpus", options.listCpus,
+                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh and 1Ah)");
     app.add_flag("--raw", options.raw, "print this machine's CPUID as a native machine file");
     app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
         ->type_name("WHEN")
@@ -142,6 +223,27 @@ int main(int argc, char** argv) {
         const int status = app.exit(e);
         return status == 0 ? 0 : kUsageError;
     }
+    if (!options.cpuText.empty()) {
+        int64_t cpu = 0;
+        if (!parseNumber(options.cpuText, INT64_MIN, INT64_MAX, cpu)) {
+            return usageError("--cpu " + options.cpuText + ": not a number");
+        }
+        if (cpu < 0 || cpu > kMaxCpu) {
+            return usageError("--cpu " + options.cpuText + ": a logical processor from 0 to " +
+                              std::to_string(kMaxCpu));
+        }
+        options.cpu = int(cpu);
+    }
+    if (!options.affinityText.empty()) {
+        int64_t value = 0;
+        if (!parseNumber(options.affinityText, INT64_MIN, INT64_MAX, value)) {
+            return usageError("--affinity " + options.affinityText + ": not a number");
+        }
+        if (value < INT32_MIN || value > INT32_MAX) {
+            return usageError("--affinity " + options.affinityText + ": out of the range of a 32-bit argument");
+        }
+        options.affinity = int(value);
+    }
     for (const std::string& name : options.queryNames) {
         int code = 0;
         if (!cli::parseCode(name, code)) {
@@ -151,8 +253,12 @@ int main(int argc, char** argv) {
     }
 
     if (options.listCodes) {
-        std::cout << cli::codeList();
+        if (options.json) std::cout << cli::codeListJson() << '\n';
+        else std::cout << cli::codeList();
         return 0;
+    }
+    if (options.listCpus && (options.json || !options.queries.empty() || options.raw)) {
+        return usageError("--list-cpus prints a table; it takes no other output option");
     }
     if (options.raw) {
         if (!options.dumps.empty() || options.json || !options.queries.empty()) {
@@ -166,10 +272,13 @@ int main(int argc, char** argv) {
 
     if (options.dumps.empty()) {
         const uint32_t processors = nativeSeam().systemReport().processorCount;
-        if (options.cpu >= 0 && processors > 0 && uint32_t(options.cpu) >= processors) {
-            return usageError("--cpu " + std::to_string(options.cpu) + ": this machine has " +
-                              std::to_string(processors) + " logical processors");
+        if (options.listCpus) {
+            std::cout << cli::listProcessors(nativeSeam(), processors);
+            return 0;
         }
+        const std::string problem = selectionProblem(options, processors);
+        if (!problem.empty()) return usageError(problem);
+        cli::ScopedComponentNotice notice;
         MachineResult result = examine(affinityArg, progressLine(affinityArg));
         if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
         print(result, options, nullptr, colour);
@@ -182,18 +291,20 @@ int main(int argc, char** argv) {
         std::string error;
         const bool read = options.dumps[i] == "-" ? sim::readMachineStream("<stdin>", std::cin, machines[i], error)
                                                   : sim::readMachineFile(options.dumps[i], machines[i], error);
-        if (!read) {
-            std::cerr << error << '\n';
-            return kUsageError;
-        }
-        if (options.cpu >= 0 && size_t(options.cpu) >= machines[i].cpus.size()) {
-            return usageError(options.dumps[i] + ": --cpu " + std::to_string(options.cpu) + ": the machine has " +
-                              std::to_string(machines[i].cpus.size()) + " logical processors");
-        }
+        if (!read) return usageError(error);
+        // A machine file describes at least one processor.
+        const std::string problem = selectionProblem(options, std::max<size_t>(machines[i].cpus.size(), 1));
+        if (!problem.empty()) return usageError(options.dumps[i] + ": " + problem);
     }
     const bool several = options.dumps.size() > 1;
     for (size_t i = 0; i < options.dumps.size(); ++i) {
         sim::Simulator simulator(std::move(machines[i]));
+        if (options.listCpus) {
+            if (several) std::cout << (i > 0 ? "\n== " : "== ") << options.dumps[i] << '\n';
+            std::cout << cli::listProcessors(simulator, uint32_t(simulator.machine().cpus.size()));
+            if (outputFailed()) break;
+            continue;
+        }
         MachineResult result;
         {
             sim::ScopedSimulator installed(simulator);
@@ -203,7 +314,16 @@ int main(int argc, char** argv) {
         if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);
+        if (outputFailed()) break;  // the rest would be lost too
     }
     resetModuleState();
     return 0;
+}
+
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A closed pipe is a write error like any other: reported, status 1.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    return finish(run(argc, argv));
 }

@@ -25,6 +25,9 @@ struct RawIdentification {
     uint32_t displayFamily = 0;
     uint32_t displayModel = 0;
     std::string flags;  // the set feature flags, lower case, blank-separated
+    // The process mask the queries and this read ran under (the affinity
+    // argument + 1); 0 when not known.
+    uint32_t affinityMask = 0;
 };
 
 // Reads CPUID on the logical processor the calling thread runs on.

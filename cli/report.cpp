@@ -27,13 +27,15 @@ std::string hex(uint32_t value) {
     return text;
 }
 
-// Answers are single-byte texts from the processor: control bytes are shown
-// as \xNN, bytes from 0x80 as the Latin-1 character of that value (in UTF-8).
+// Answers are single-byte texts from the processor: control bytes (C0, DEL
+// and the C1 range 0x80 to 0x9F, which a terminal may take as the start of
+// an escape sequence) are shown as \xNN, bytes from 0xA0 as the Latin-1
+// character of that value (in UTF-8).
 std::string displayText(const std::string& bytes) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
-        if (c < 0x20 || c == 0x7F) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
             out += "\\x";
             out += kHex[c >> 4];
             out += kHex[c & 0xF];
@@ -134,13 +136,62 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
+void appendJsonRegisters(std::string& out, const CpuidResult& r) {
+    out += "{\"eax\":\"" + hex8(r.eax) + "\",\"ebx\":\"" + hex8(r.ebx) + "\",\"ecx\":\"" + hex8(r.ecx) +
+           "\",\"edx\":\"" + hex8(r.edx) + "\"}";
+}
+
+// The identification the report shows: registers as eight hexadecimal
+// digits (as the report writes them), the signature's fields as numbers, a
+// leaf the processor lacks as null.
+void appendCpuidJson(std::string& out, const RawIdentification& raw) {
+    out += "{\"vendor\":";
+    appendJsonString(out, raw.vendor);
+    out += ",\"signature\":\"" + hex8(raw.leaf1.eax) + "\"";
+    out += ",\"display_family\":" + std::to_string(raw.displayFamily);
+    out += ",\"display_model\":" + std::to_string(raw.displayModel);
+    out += ",\"stepping\":" + std::to_string(raw.stepping);
+    out += ",\"leaf_1\":";
+    appendJsonRegisters(out, raw.leaf1);
+    out += ",\"leaf_80000001\":";
+    if (raw.maxExtendedLeaf >= 0x80000001u) appendJsonRegisters(out, raw.extendedLeaf1);
+    else out += "null";
+    out += ",\"highest_standard_leaf\":\"" + hex8(raw.maxStandardLeaf) + "\"";
+    out += ",\"highest_extended_leaf\":";
+    out += raw.maxExtendedLeaf ? "\"" + hex8(raw.maxExtendedLeaf) + "\"" : std::string("null");
+    out += ",\"hypervisor\":";
+    if (raw.hypervisor.empty()) out += "null";
+    else appendJsonString(out, raw.hypervisor);
+    out += ",\"flags\":[";
+    for (size_t start = 0; start < raw.flags.size();) {
+        size_t end = raw.flags.find(' ', start);
+        if (end == std::string::npos) end = raw.flags.size();
+        if (start != 0) out += ',';
+        appendJsonString(out, raw.flags.substr(start, end - start));
+        start = end + 1;
+    }
+    out += "]";
+    if (raw.affinityMask != 0) out += ",\"affinity_mask\":\"" + hex8(raw.affinityMask) + "\"";
+    out += '}';
+}
+
 }  // namespace
+
+std::string maskText(uint32_t mask) {
+    if (mask != 0 && (mask & (mask - 1)) == 0) {
+        int cpu = 0;
+        while (!(mask >> cpu & 1)) ++cpu;
+        return "logical processor " + std::to_string(cpu);
+    }
+    return "mask " + hex8(mask);
+}
 
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
                          const ClockNotes* clocks) {
     ReportWriter w(colour);
     w.heading("Processor");
     w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
+    if (raw.affinityMask != 0) w.item("Answered on", maskText(raw.affinityMask));
     for (int code : {QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE,
                      QV_TECHNOLOGY, QV_CORES, QV_DETECT, QV_TDP}) w.code(answers, code);
 
@@ -174,7 +225,8 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     return w.take();
 }
 
-std::string answersJson(const SessionAnswers& answers, const std::string* file, const ClockNotes* clocks) {
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
+                        const ClockNotes* clocks) {
     std::string out = "{";
     if (file) {
         out += "\"file\":";
@@ -187,7 +239,17 @@ std::string answersJson(const SessionAnswers& answers, const std::string* file, 
         out += '"' + std::to_string(code) + "\":";
         appendJsonString(out, answers[code]);
     }
-    out += '}';
+    out += "},\"items\":{";
+    bool first = true;
+    for (const CodeInfo& info : answeringCodes()) {
+        if (!first) out += ',';
+        first = false;
+        appendJsonString(out, info.key);
+        out += ':';
+        appendJsonString(out, answers[info.code]);
+    }
+    out += "},\"cpuid\":";
+    appendCpuidJson(out, raw);
     if (clocks) out += ",\"clocks\":" + clocksJson(*clocks);
     out += '}';
     return out;
@@ -203,6 +265,26 @@ std::string codeList() {
         out += line;
     }
     out += "Codes 15 to 20, 29 and every code outside -1..36 answer \"N/A\".\n";
+    return out;
+}
+
+std::string codeListJson() {
+    std::string out = "[";
+    for (const CodeInfo& info : answeringCodes()) {
+        if (out.size() > 1) out += ',';
+        out += "{\"code\":" + std::to_string(info.code) + ",\"constant\":";
+        appendJsonString(out, info.constant);
+        out += ",\"key\":";
+        appendJsonString(out, info.key);
+        out += ",\"label\":";
+        appendJsonString(out, info.label);
+        out += ",\"unit\":";
+        appendJsonString(out, info.unit);
+        out += ",\"answers\":";
+        appendJsonString(out, info.answers);
+        out += '}';
+    }
+    out += ']';
     return out;
 }
 

@@ -16,12 +16,20 @@ namespace quarnex::cli {
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
                          const ClockNotes* clocks = nullptr);
 
-// {"file":FILE,"answers":{"-1":...,"36":...},"clocks":{...}} on one line,
-// "file" only when `file` is given, "clocks" only with `clocks`. Every byte
-// outside printable ASCII is written as \u00XX.
-std::string answersJson(const SessionAnswers& answers, const std::string* file, const ClockNotes* clocks = nullptr);
+// One JSON object on one line: "file" (only when `file` is given), then
+// "answers" by code number ({"-1":...,"36":...}), "items" (the same answers
+// by key, for the codes that answer an item), "cpuid" (what the report's
+// identification shows, read directly) and "clocks" (only with `clocks`).
+// Every byte outside printable ASCII is written as \u00XX.
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
+                        const ClockNotes* clocks = nullptr);
 
-// The --list-codes table.
+// The --list-codes table, as text or as a JSON array on one line.
 std::string codeList();
+std::string codeListJson();
+
+// The processor (or processors) a process mask selects: "logical processor
+// 2" for one bit, "mask 00000006" otherwise.
+std::string maskText(uint32_t mask);
 
 }  // namespace quarnex::cli

@@ -1,4 +1,4 @@
-# The Windows zip holds quarnex.dll, quarnex.exe and quarnex.h, in one folder.
+# The Windows zip holds quarnex.dll, quarnex.exe, quarnex.h and LICENSE, in one folder.
 #   cmake -DCPACK=cpack -DBUILD_DIR=build-windows -P cmake/check-windows-zip.cmake
 set(out "${BUILD_DIR}/zip-check")
 file(REMOVE_RECURSE "${out}")
@@ -24,8 +24,8 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT names)
 list(REMOVE_DUPLICATES folders)
-if(NOT names STREQUAL "quarnex.dll;quarnex.exe;quarnex.h")
-  message(FATAL_ERROR "the zip holds ${names}, not quarnex.dll, quarnex.exe and quarnex.h")
+if(NOT names STREQUAL "LICENSE;quarnex.dll;quarnex.exe;quarnex.h")
+  message(FATAL_ERROR "the zip holds ${names}, not quarnex.dll, quarnex.exe, quarnex.h and LICENSE")
 endif()
 list(LENGTH folders folderCount)
 if(NOT folderCount EQUAL 1)

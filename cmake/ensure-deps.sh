@@ -1,5 +1,28 @@
-# Sourced by test.sh and run.sh: installs the Debian packages that the build
-# needs when they are missing (apt-get, as root).
+# shellcheck shell=bash
+# Sourced by run.sh, test.sh and the other scripts: installs the Debian
+# packages a step needs when they are missing (apt-get, as root), saying
+# which before it does.
+#
+#   ensure_build_deps   what building the library and the command takes
+#                       (run.sh): a compiler, CMake, make, CLI11
+#   ensure_test_deps    that, and what the tests and the benchmarks take
+#                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark,
+#                       Python, and lintian for the Debian packages' check
+quarnex_build_packages=(cmake make g++ libcli11-dev)
+quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian)
+
+# The build packages still to ask for: a tool already on PATH (a CMake of
+# one's own, say) counts as present.
+_quarnex_build_packages() {
+  local p
+  for p in "${quarnex_build_packages[@]}"; do
+    case "$p" in
+      cmake | make | g++) command -v "$p" >/dev/null 2>&1 || echo "$p" ;;
+      *) echo "$p" ;;
+    esac
+  done
+}
+
 _quarnex_missing() {
   local p missing=()
   for p in "$@"; do
@@ -10,21 +33,27 @@ _quarnex_missing() {
 
 _quarnex_apt() {
   local missing
+  # Not a Debian system: nothing to ask; CMake names what it cannot find.
+  command -v dpkg-query >/dev/null 2>&1 || return 0
   missing=$(_quarnex_missing "$@")
   [ -z "$missing" ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
+  if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
     echo "missing packages: $missing (run as root, or install them)" >&2
     return 1
   fi
-  echo "installing: $missing" >&2
+  echo "installing: $missing (apt-get install $missing)" >&2
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq >&2 || true
   # shellcheck disable=SC2086
   apt-get install -y -qq $missing >&2
 }
 
-ensure_native_deps() {
-  command -v cmake >/dev/null 2>&1 || _quarnex_apt cmake
-  command -v g++ >/dev/null 2>&1 || _quarnex_apt g++
-  _quarnex_apt nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
+ensure_build_deps() {
+  # shellcheck disable=SC2046  # package names are words
+  _quarnex_apt $(_quarnex_build_packages)
+}
+
+ensure_test_deps() {
+  # shellcheck disable=SC2046
+  _quarnex_apt $(_quarnex_build_packages) "${quarnex_test_packages[@]}"
 }

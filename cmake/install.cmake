@@ -1,16 +1,46 @@
 # Installing and packaging Quarnex.
 #
-#   cmake --install BUILD [--prefix DIR]   libquarnex.so (with its SONAME),
-#       libtolm.so beside it, quarnex.h, the quarnex command and its man page,
-#       the CMake package (find_package(Quarnex) gives Quarnex::quarnex), the
-#       pkg-config file quarnex.pc and the Python module.
-#   cpack -G DEB (in BUILD)                 the same as a Debian package.
+#   cmake --install BUILD [--prefix DIR]   libquarnex.so (with its SONAME
+#       libquarnex.so.12), the component libtolm.so.1 beside it, quarnex.h,
+#       the quarnex command with its man page and bash and zsh completions,
+#       the CMake package
+#       (find_package(Quarnex) gives Quarnex::quarnex), the pkg-config file
+#       quarnex.pc and the Python module (in the interpreter's own folder).
+#   cpack -G DEB (in BUILD)                 the same as Debian packages
+#       (cmake/debian-package.cmake).
 #   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h.
 #
 # The example host in examples/ is built here too, against the same target a
 # consumer gets from the package.
+if(NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version)
+  # Debian and its derivatives: the multiarch library folder under every
+  # prefix (the loader, pkg-config and CMake search /usr/local/lib/<arch> as
+  # well as /usr/lib/<arch>), so that the packages built from any
+  # configuration have it. A folder given with -DCMAKE_INSTALL_LIBDIR stays;
+  # GNUInstallDirs' "lib" for prefixes other than /usr, kept in the cache of
+  # an older configuration, gives way.
+  get_property(help CACHE CMAKE_INSTALL_LIBDIR PROPERTY HELPSTRING)
+  if(NOT DEFINED CMAKE_INSTALL_LIBDIR OR
+     (CMAKE_INSTALL_LIBDIR STREQUAL "lib" AND help STREQUAL "Object code libraries (lib)"))
+    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH
+        "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE})" FORCE)
+  endif()
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+if(NOT WIN32)
+  # The installed command links the library in and finds the component in
+  # the library folder, by this path from its own folder (fixed here, so
+  # that it holds under any prefix).
+  file(RELATIVE_PATH QUARNEX_BIN_TO_LIB /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+  string(REGEX REPLACE "/$" "" QUARNEX_BIN_TO_LIB "${QUARNEX_BIN_TO_LIB}")
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/linux/linux_system.cpp APPEND PROPERTY
+               COMPILE_DEFINITIONS QUARNEX_PROGRAM_COMPONENT_FOLDER="${QUARNEX_BIN_TO_LIB}")
+  if(TARGET quarnex_tests)
+    target_compile_definitions(quarnex_tests PRIVATE QUARNEX_PROGRAM_COMPONENT_FOLDER="${QUARNEX_BIN_TO_LIB}")
+  endif()
+endif()
 
 set_target_properties(quarnex_shared PROPERTIES
   VERSION ${PROJECT_VERSION}
@@ -31,9 +61,9 @@ set(QUARNEX_PACKAGE_CONTACT "Quarnex maintainers <maintainers@quarnex.invalid>"
 set(CPACK_PACKAGE_NAME quarnex)
 set(CPACK_PACKAGE_VENDOR Quarnex)
 set(CPACK_PACKAGE_CONTACT "${QUARNEX_PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -44,56 +74,62 @@ if(WIN32)
   # One folder: the DLL, the command and the header.
   install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
   install(TARGETS quarnex_cli RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION .)
+  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
   set(CPACK_SYSTEM_NAME win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
+  # Debian packages, one per part, as a distribution would split them:
+  #   libquarnex12       libquarnex.so.12 and the component libtolm.so.1
+  #   libquarnex-dev     quarnex.h, libquarnex.so, the CMake and pkg-config files
+  #   quarnex            the command, its man page and shell completions
+  #   python3-quarnex    the Python module
   install(TARGETS quarnex_shared EXPORT QuarnexTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-  install(TARGETS quarnex_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_SOURCE_DIR}/man/quarnex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+          COMPONENT development)
+  install(TARGETS quarnex_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT command)
+  # The man page, compressed as the man readers expect it.
+  find_program(QUARNEX_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/quarnex.1.gz
+    COMMAND ${QUARNEX_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/man/quarnex.1 > ${CMAKE_BINARY_DIR}/quarnex.1.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/quarnex.1 VERBATIM)
+  add_custom_target(quarnex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/quarnex.1.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/quarnex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+  # Shell completions where bash-completion and Debian's zsh look for them.
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/quarnex.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quarnex COMPONENT command)
+  install(FILES ${CMAKE_SOURCE_DIR}/completions/_quarnex DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
+          COMPONENT command)
   if(TARGET tolm)
-    # The library loads the component from its own folder only; the command
-    # links the library in, so it looks beside itself.
-    install(TARGETS tolm LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    install(FILES $<TARGET_FILE:tolm> DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The library loads the component from its own folder; the command,
+    # which links the library in, from the library folder (see above).
+    install(TARGETS tolm LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_SKIP)
   endif()
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
 
   set(QUARNEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quarnex)
-  install(EXPORT QuarnexTargets NAMESPACE Quarnex:: DESTINATION ${QUARNEX_CMAKE_DIR})
+  install(EXPORT QuarnexTargets NAMESPACE Quarnex:: DESTINATION ${QUARNEX_CMAKE_DIR} COMPONENT development)
   configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/QuarnexConfig.cmake.in
     ${CMAKE_BINARY_DIR}/QuarnexConfig.cmake INSTALL_DESTINATION ${QUARNEX_CMAKE_DIR})
   write_basic_package_version_file(${CMAKE_BINARY_DIR}/QuarnexConfigVersion.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
   install(FILES ${CMAKE_BINARY_DIR}/QuarnexConfig.cmake ${CMAKE_BINARY_DIR}/QuarnexConfigVersion.cmake
-    DESTINATION ${QUARNEX_CMAKE_DIR})
+    DESTINATION ${QUARNEX_CMAKE_DIR} COMPONENT development)
 
   # The pkg-config file finds the prefix from its own place, so that
   # `cmake --install --prefix DIR` and the packages need no other copy.
   file(RELATIVE_PATH QUARNEX_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
   string(REGEX REPLACE "/$" "" QUARNEX_PC_TO_PREFIX "${QUARNEX_PC_TO_PREFIX}")
   configure_file(${CMAKE_SOURCE_DIR}/cmake/quarnex.pc.in ${CMAKE_BINARY_DIR}/quarnex.pc @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/quarnex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  install(FILES ${CMAKE_BINARY_DIR}/quarnex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT development)
 
-  set(QUARNEX_PYTHON_DIR lib/python3/dist-packages CACHE STRING
-      "Folder below the prefix for the Python module")
-  install(FILES ${CMAKE_SOURCE_DIR}/python/quarnex.py DESTINATION ${QUARNEX_PYTHON_DIR})
-
-  set(CPACK_GENERATOR DEB TGZ)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-  find_program(QUARNEX_DPKG_SHLIBDEPS dpkg-shlibdeps)
-  if(QUARNEX_DPKG_SHLIBDEPS)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
-  endif()
+  include(${CMAKE_SOURCE_DIR}/cmake/python-install.cmake)
+  include(${CMAKE_SOURCE_DIR}/cmake/debian-package.cmake)
 endif()
 include(CPack)
 

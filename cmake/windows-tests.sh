@@ -31,7 +31,7 @@ ensure_windows_deps() {
   apt-get install -y -qq --no-install-recommends $missing >&2
 }
 
-ensure_native_deps
+ensure_test_deps
 ensure_windows_deps
 
 echo "== Windows build (mingw-w64 i686), tests under Wine" >&2

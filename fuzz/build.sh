@@ -10,7 +10,7 @@ fuzz_build="${QUARNEX_FUZZ_BUILD:-build-fuzz}"
 fuzz_targets="machine_reader_fuzzer host_session_fuzzer"
 
 quarnex_fuzz_build() {
-  ensure_native_deps
+  ensure_build_deps
   command -v clang++ >/dev/null 2>&1 || _quarnex_apt clang
   # -fsanitize=fuzzer needs the compiler-rt runtime (a package of its own on
   # Debian bookworm and later).

@@ -4,7 +4,7 @@
  * THE HOST SEQUENCE
  *   1. QvFunc(QV_FIRMWARE_PROBE, a, "", NULL)  finds the ACPI power-management
  *      timer port in the firmware tables and loads the hardware-access
- *      component (libtolm.so or tolm.dll, from the library's own folder).
+ *      component (libtolm.so.1 or tolm.dll, from the library's own folder).
  *   2. QvFunc(QV_DETECT, a, port, NULL)  with the answer of step 1 as `port`:
  *      runs the whole detection (CPUID, caches, identification, clock
  *      measurement) and keeps its results. It can take a second or more on
@@ -14,8 +14,12 @@
  *      codes 23 and 24 (L2, L3): ask 23 and 24 after each code 0 and before
  *      them, as the increasing order does.
  *   Before the first code 0 the items read from an empty state: code 1
- *   answers -1, codes 7 to 12 answer 0, codes 2 and 3 an empty text and the
- *   others "N/A".
+ *   answers -1, codes 7 to 12 answer 0, codes 2 and 3 an empty text. Codes
+ *   5 and 30 execute CPUID at the call and answer as they do after it;
+ *   codes 31 and 32 resolve a model name from CPUID and the empty state
+ *   (an AMD brand-string name, a designation such as "Unknow ": not what
+ *   they answer after a detection); code 33 answers its fixed text. The
+ *   others answer "N/A".
  *
  * ANSWERS
  *   Every answer is a zero-terminated single-byte text of at most 255
@@ -36,6 +40,15 @@
  *   (1 << K) - 1 processor K alone. The previous mask is not restored. A
  *   mask the system refuses (affinityArg -1 gives mask 0) leaves the
  *   affinity as it was.
+ *   A host that wants its own affinity back saves it before the sequence
+ *   and restores it after the last call, on every path out (also when it
+ *   stops early). On Linux the library sets the calling thread's mask, so
+ *   save and restore that one (sched_getaffinity(0, ...) and
+ *   sched_setaffinity(0, ...) from the thread that calls QvFunc); threads
+ *   and processes started from it meanwhile inherit the pinned mask. On
+ *   Windows it sets the process mask: GetProcessAffinityMask and
+ *   SetProcessAffinityMask with GetCurrentProcess(). The Python module
+ *   does this for you in answers() and report().
  *
  * THREADS
  *   The library is single-threaded: every call writes module-wide state and

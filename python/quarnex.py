@@ -18,16 +18,23 @@ library's single-byte texts, decoded as Latin-1; "N/A" marks an item that
 cannot be answered. The keys are those of `quarnex --list-codes`. The library
 is single-threaded: do not call it from two threads at once.
 
+The library moves the process to the processors the affinity argument
+selects at every call and leaves it there. `answers()` and `report()` put
+the affinity mask the caller had back when the sequence ends, also when a
+call raises; `query()` is one raw call and leaves the mask as the library
+set it (wrap a sequence of them in `kept_affinity()`).
+
 Run as a program (python3 quarnex.py) it prints the report, one key a line.
 """
 
+import contextlib
 import ctypes
 import glob
 import os
 import sys
 import sysconfig
 
-__all__ = ["CODES", "Library", "answers", "load", "query", "report"]
+__all__ = ["CODES", "Library", "answers", "kept_affinity", "load", "query", "report"]
 
 FIRST_CODE = -1
 LAST_CODE = 36
@@ -130,12 +137,14 @@ class Library:
         return (raw or b"").decode("latin-1")
 
     def answers(self, affinity=0, cpu=None):
-        """Runs the host sequence and returns {code: answer} for codes -1 to 36."""
+        """Runs the host sequence and returns {code: answer} for codes -1 to 36;
+        the caller's affinity mask is the same afterwards."""
         affinity = _affinity(affinity, cpu)
-        port = self.query(-1, affinity)
-        result = {-1: port}
-        for code in range(0, LAST_CODE + 1):
-            result[code] = self.query(code, affinity, port)
+        with kept_affinity():
+            port = self.query(-1, affinity)
+            result = {-1: port}
+            for code in range(0, LAST_CODE + 1):
+                result[code] = self.query(code, affinity, port)
         return result
 
     def report(self, affinity=0, cpu=None):
@@ -151,6 +160,59 @@ def _affinity(affinity, cpu):
     if not 0 <= cpu <= 31:
         raise ValueError("cpu must be 0 to 31")
     return (1 << cpu) - 1
+
+
+@contextlib.contextmanager
+def kept_affinity():
+    """Saves the affinity mask on entry and puts it back on exit, whatever
+    happened in between. On Linux the library sets the calling thread's mask
+    (which the threads and processes it starts later inherit); on Windows the
+    process mask."""
+    saved = _get_affinity()
+    try:
+        yield
+    finally:
+        if saved is not None:
+            _set_affinity(saved)
+
+
+if sys.platform == "win32":
+    def _kernel32():
+        from ctypes import wintypes
+
+        kernel32 = ctypes.WinDLL("kernel32", use_last_error=True)
+        mask = ctypes.c_size_t  # DWORD_PTR
+        kernel32.GetCurrentProcess.restype = wintypes.HANDLE
+        kernel32.GetProcessAffinityMask.argtypes = [wintypes.HANDLE, ctypes.POINTER(mask), ctypes.POINTER(mask)]
+        kernel32.GetProcessAffinityMask.restype = wintypes.BOOL
+        kernel32.SetProcessAffinityMask.argtypes = [wintypes.HANDLE, mask]
+        kernel32.SetProcessAffinityMask.restype = wintypes.BOOL
+        return kernel32
+
+    def _get_affinity():
+        kernel32 = _kernel32()
+        process, system = ctypes.c_size_t(), ctypes.c_size_t()
+        if not kernel32.GetProcessAffinityMask(kernel32.GetCurrentProcess(), ctypes.byref(process),
+                                               ctypes.byref(system)):
+            raise OSError(ctypes.get_last_error(), "GetProcessAffinityMask failed")
+        return process.value
+
+    def _set_affinity(saved):
+        kernel32 = _kernel32()
+        if not kernel32.SetProcessAffinityMask(kernel32.GetCurrentProcess(), saved):
+            raise OSError(ctypes.get_last_error(), "SetProcessAffinityMask failed")
+elif hasattr(os, "sched_getaffinity"):
+    def _get_affinity():
+        return os.sched_getaffinity(0)
+
+    def _set_affinity(saved):
+        os.sched_setaffinity(0, saved)
+else:
+    def _get_affinity():
+        return None
+
+    def _set_affinity(saved):
+        pass
 
 
 _default = None

@@ -24,6 +24,7 @@ public:
     }
     bool hasWow64Folder() override { return inner_.hasWow64Folder(); }
     const TolmEntryPoints* loadTolm() override { return inner_.loadTolm(); }
+    bool tolmPath(char* out, size_t cap) override { return inner_.tolmPath(out, cap); }
     void showMessage(const char* text, const char* caption) override { inner_.showMessage(text, caption); }
     uint32_t readMappedDword(uintptr_t linear) override { return inner_.readMappedDword(linear); }
     void writeMappedDword(uintptr_t linear, uint32_t value) override { inner_.writeMappedDword(linear, value); }

@@ -3,6 +3,7 @@
 // --query, --list-codes and --cpu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +47,7 @@ TEST(Command, BadMachineFilesExitWithStatus2AndNameTheLine) {
         const CommandRun r = run(c.arguments + " 2>&1");
         EXPECT_EQ(r.status, 2) << c.arguments;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.rfind("quarnex: ", 0), 0u) << r.out;
     }
 }
 
@@ -199,16 +201,29 @@ TEST(CommandReport, ControlBytesAreEscapedAndHighBytesShownAsLatin1) {
     EXPECT_EQ(reportValue(r.out, "Brand"), "A\\x09\xC2\xAE" "A\"\\x7F");
 }
 
-TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndNeverWithNoColor) {
+TEST(CommandReport, C1ControlBytesAreEscapedToo) {
+    // 0x9B would start an escape sequence on a terminal that reads 8-bit controls.
+    const CommandRun r = runCommand("--dump " + quotedMachine("c1-bytes-brand.txt"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(reportValue(r.out, "Brand"), "A\\x9B13m\\x80\\x9F\xC2\xA0Z");
+}
+
+TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndAutoHonoursNoColor) {
     const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     EXPECT_EQ(runCommand(sandy).out.find('\033'), std::string::npos);
     EXPECT_NE(runCommand(sandy + " --color always").out.find("\033[1;36mProcessor\033[0m"), std::string::npos);
-    EXPECT_EQ(runCommand(sandy + " --color always", "NO_COLOR=1").out.find('\033'), std::string::npos);
+    // An explicit request wins over the environment.
+    EXPECT_NE(runCommand(sandy + " --color always", "NO_COLOR=1").out.find('\033'), std::string::npos);
     EXPECT_EQ(runCommand(sandy + " --color sometimes").status, 2);
     if (!hasScript()) GTEST_SKIP() << "script(1) is missing: no terminal to try";
     EXPECT_NE(onTerminal(sandy).out.find("\033[1;36m"), std::string::npos);
     EXPECT_EQ(onTerminal(sandy, "NO_COLOR=1").out.find('\033'), std::string::npos);
+    EXPECT_NE(onTerminal(sandy, "NO_COLOR=").out.find("\033[1;36m"), std::string::npos);  // empty: not set
     EXPECT_EQ(onTerminal(sandy + " --color never").out.find('\033'), std::string::npos);
+    // A terminal that shows no escapes gets none, unless they are asked for.
+    EXPECT_EQ(onTerminal(sandy, "TERM=dumb").out.find('\033'), std::string::npos);
+    EXPECT_NE(onTerminal(sandy + " --color always", "TERM=dumb NO_COLOR=1").out.find("\033[1;36m"),
+              std::string::npos);
 }
 
 TEST(CommandReport, ProgressLineOnlyOnATerminalWhileThisMachineIsDetected) {
@@ -246,6 +261,59 @@ TEST(CommandQuery, OneLinePerMachineFile) {
     EXPECT_EQ(linesOf(r.out), (std::vector<std::string>{"AMD Athlon(tm) 64 Processor 3200+", "N/A"}));
 }
 
+TEST(CommandJson, ItemsByKeyAndWhatCpuidSaysBesideTheAnswers) {
+    const CommandRun r = runCommand("--json --dump " + kFuture);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Objects in a fixed order: the answers first, as they always were.
+    const size_t answers = r.out.find("\"answers\":"), items = r.out.find("\"items\":"),
+                 cpuid = r.out.find("\"cpuid\":");
+    EXPECT_EQ(answers, 1u);
+    EXPECT_LT(answers, items);
+    EXPECT_LT(items, cpuid);
+    const auto json = nlohmann::json::parse(r.out);
+    const auto codes = nlohmann::json::parse(runCommand("--list-codes --json").out);
+    ASSERT_EQ(json["items"].size(), codes.size());
+    for (const auto& code : codes) {
+        const std::string key = code["key"];
+        EXPECT_EQ(json["items"][key], json["answers"][std::to_string(int(code["code"]))]) << key;
+    }
+    const auto& id = json["cpuid"];
+    EXPECT_EQ(id["vendor"], "GenuineIntel");
+    EXPECT_EQ(id["signature"], "000B06D1");
+    EXPECT_EQ(id["display_family"], 6);
+    EXPECT_EQ(id["display_model"], 0xBD);
+    EXPECT_EQ(id["stepping"], 1);
+    EXPECT_EQ(id["leaf_1"], nlohmann::json({{"eax", "000B06D1"}, {"ebx", "00800800"}, {"ecx", "7FFAFBFF"},
+                                             {"edx", "BFEBFBFF"}}));
+    EXPECT_TRUE(id["leaf_80000001"].is_object());
+    EXPECT_EQ(id["highest_standard_leaf"], "00000023");
+    EXPECT_EQ(id["highest_extended_leaf"], "80000008");
+    EXPECT_TRUE(id["hypervisor"].is_null());
+    const auto& flags = id["flags"];
+    for (const char* flag : {"avx2", "sha_ni", "hybrid_cpu", "lm"}) {
+        EXPECT_NE(std::find(flags.begin(), flags.end(), flag), flags.end()) << flag;
+    }
+    // What the processor lacks is null, not a register of zeros.
+    const auto p55c =
+        nlohmann::json::parse(runCommand("--json --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt")).out);
+    EXPECT_TRUE(p55c["cpuid"]["leaf_80000001"].is_null());
+    EXPECT_TRUE(p55c["cpuid"]["highest_extended_leaf"].is_null());
+}
+
+TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {
+    const auto codes = nlohmann::json::parse(runCommand("--list-codes --json").out);
+    const std::string text = runCommand("--list-codes").out;
+    ASSERT_EQ(codes.size(), 31u);
+    for (const auto& code : codes) {
+        const std::string constant = code["constant"];
+        EXPECT_NE(text.find(constant), std::string::npos) << constant;
+        // Every key is a code --query takes.
+        EXPECT_EQ(runCommand("--query " + std::string(code["key"]) + " --dump " + kFuture).status, 0) << constant;
+    }
+    EXPECT_EQ(codes[0]["code"], -1);
+    EXPECT_EQ(codes[0]["key"], "pm_timer_port");
+}
+
 TEST(CommandQuery, ListCodesNamesEveryAnsweringCode) {
     const CommandRun r = runCommand("--list-codes");
     ASSERT_EQ(r.status, 0);
@@ -266,17 +334,71 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
         {"--query frobnicate", "--list-codes"},
         {"--query brand --json", "excludes"},
         {"--cpu 1 --affinity 1", "excludes"},
-        {"--cpu 32", "--cpu"},
+        {"--cpu 32", "--cpu 32: a logical processor from 0 to 31"},
         {"--cpu -1", "--cpu"},
+        {"--cpu abc", "--cpu abc: not a number"},
+        {"--cpu 1x", "--cpu 1x: not a number"},
+        {"--affinity abc", "--affinity abc: not a number"},
+        {"--affinity 99999999999", "--affinity 99999999999: out of the range"},
         {two + " --cpu 2", "the machine has 2 logical processors"},
+        {"--dump " + quotedMachine("high-bytes-brand.txt") + " --cpu 1", "the machine has 1 logical processor\n"},
+        // Masks the system would refuse: no processor (-1 + 1 = 0), or one
+        // the machine lacks (3 + 1 = bit 2 of a two-processor machine).
+        {two + " --affinity -1", "--affinity -1: mask 00000000 selects no processor"},
+        {two + " --affinity 3", "--affinity 3: mask 00000004 names processors the machine lacks"},
+        {"--affinity -1", "selects no processor"},
         {"--raw --json", "--raw"},
+        {"--list-cpus --json", "--list-cpus"},
+        {"--color sometimes", "--color"},
+        {"--no-such-flag", "no-such-flag"},
+        {"--dump", "--dump"},
     };
     for (const auto& c : cases) {
         const CommandRun r = runCommand(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments;
         EXPECT_EQ(r.out, "") << c.arguments;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("quarnex: ", 0), 0u) << c.arguments << ": " << r.err;
     }
+}
+
+TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
+    const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
+    for (const std::string& arguments : {sandy, "--json " + sandy, std::string("--list-codes"),
+                                         "--list-cpus " + sandy}) {
+        const CommandRun full = runCommand(arguments + " >/dev/full");
+        EXPECT_EQ(full.status, 1) << arguments;
+        EXPECT_NE(full.err.find("quarnex: error writing to standard output: "), std::string::npos) << full.err;
+    }
+    // A reader that goes away: far more than a pipe holds, to a reader that
+    // takes one byte.
+    std::string many;
+    for (int i = 0; i < 100; ++i) many += " " + sandy;
+    const CommandRun closed = runShell("('" + std::string(QUARNEX_CLI) + "'" + many +
+                                       "; echo \"status $?\" >&2) | head -c 1 >/dev/null");
+    EXPECT_NE(closed.err.find("quarnex: error writing to standard output: "), std::string::npos) << closed.err;
+    EXPECT_NE(closed.err.find("status 1\n"), std::string::npos) << closed.err;
+}
+
+TEST(CommandUsage, AComponentThatCannotLoadIsFollowedByThePathTried) {
+    // The command alone in a folder: no libtolm.so.1 beside it, nor in the
+    // library folder an installed command takes it from, which is the path
+    // reported.
+    const std::string folder = ::testing::TempDir() + "quarnex-alone-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" + QUARNEX_CLI + "' '" +
+                           folder + "/quarnex'").c_str()),
+              0);
+    const CommandRun r = runShell("'" + folder + "/quarnex' --query brand");
+    std::system(("rm -rf '" + folder + "'").c_str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    const size_t fail = r.err.find("Load library fail\n");
+    ASSERT_NE(fail, std::string::npos) << r.err;
+    const std::string libraryFolder = QUARNEX_PROGRAM_COMPONENT_FOLDER;
+    ASSERT_EQ(libraryFolder.rfind("../", 0), 0u) << libraryFolder;
+    const std::string tried = ::testing::TempDir() + libraryFolder.substr(3) + "/libtolm.so.1\n";
+    EXPECT_NE(r.err.find("quarnex: the hardware-access component was looked for at " + tried, fail),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
@@ -299,6 +421,77 @@ TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
     }
     const CommandRun report = runCommand("--dump " + quotedMachine("two-brands.txt") + " --cpu 1");
     EXPECT_EQ(reportValue(report.out, "Leaf 1"), "EBX 01000800  ECX 0000E3BD  EDX BFEBFBFF");
+}
+
+TEST(CommandCpu, TheReportNamesTheProcessorOrTheMaskThatAnswered) {
+    const std::string two = "--dump " + quotedMachine("two-brands.txt");
+    const struct {
+        const char* arguments;
+        const char* shown;
+    } cases[] = {
+        {"", "logical processor 0"},
+        {"--cpu 1", "logical processor 1"},
+        {"--affinity 1", "logical processor 1"},
+        {"--affinity 2", "mask 00000003"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = runCommand(two + " " + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(reportValue(r.out, "Answered on"), c.shown) << c.arguments;
+        const auto cpuid = nlohmann::json::parse(runCommand("--json " + two + " " + c.arguments).out)["cpuid"];
+        EXPECT_EQ(cpuid["affinity_mask"], c.arguments == std::string("--affinity 2") ? "00000003"
+                                          : c.arguments == std::string("") ? "00000001" : "00000002")
+            << c.arguments;
+    }
+}
+
+TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
+    const CommandRun two = runCommand("--list-cpus --dump " + quotedMachine("two-brands.txt"));
+    ASSERT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(linesOf(two.out), (std::vector<std::string>{
+                                    "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
+                                    "  0         0  000006F6          0  -          -",
+                                    "  1         1  000006F6          1  -          -",
+                                }));
+    // A hybrid processor: leaf 0Bh's x2APIC ID and leaf 1Ah's core type.
+    const CommandRun hybrid = runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/intel-core-ultra-7-155h.test"));
+    ASSERT_EQ(hybrid.status, 0) << hybrid.err;
+    const auto rows = linesOf(hybrid.out);
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[1], "  0        32  000A06A4         32  P-core     000002");
+    EXPECT_EQ(rows[3], "  2         0  000A06A4          0  E-core     000002");
+    // This machine: one line per logical processor it reports.
+    const CommandRun native = runCommand("--list-cpus");
+    ASSERT_EQ(native.status, 0) << native.err;
+    const size_t processors = size_t(sysconf(_SC_NPROCESSORS_ONLN));
+    EXPECT_EQ(linesOf(native.out).size(), 1 + std::min<size_t>(processors, 32) + (processors > 32 ? 1 : 0));
+    EXPECT_EQ(linesOf(native.out)[1].rfind("  0  ", 0), 0u) << native.out;
+}
+
+TEST(CommandCpu, ListCpusCountsTheProcessorsBeyondTheMask) {
+    const struct {
+        int processors;
+        const char* last;
+    } cases[] = {
+        {32, " 31        31  000006F6         31  -          -"},
+        {33, "(1 more logical processor lies beyond the 32-bit affinity mask)"},
+        {34, "(2 more logical processors lie beyond the 32-bit affinity mask)"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "quarnex-machine 1\ncpuid 0 00000001 756E6547 6C65746E 49656E69\n";
+        for (int cpu = 0; cpu < c.processors; ++cpu) {
+            char record[96];
+            std::snprintf(record, sizeof record, "cpu %d\ncpuid 1 000006F6 %02X000800 0000E3BD BFEBFBFF\n", cpu,
+                          unsigned(cpu));
+            text += record;
+        }
+        const std::string path = writeTemp("processors-" + std::to_string(c.processors) + ".txt", text);
+        const CommandRun r = runCommand("--list-cpus --dump " + quoted(path));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = linesOf(r.out);
+        EXPECT_EQ(rows.size(), 1u + 32u + (c.processors > 32 ? 1u : 0u)) << c.processors;
+        EXPECT_EQ(rows.back(), c.last) << c.processors;
+    }
 }
 
 }  // namespace

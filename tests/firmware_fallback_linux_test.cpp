@@ -1,5 +1,5 @@
 // Query code -1 of the quarnex command on a UEFI machine as Linux shows it:
-// the real libtolm.so over a stand-in /dev/mem whose firmware area holds no
+// the real libtolm.so.1 over a stand-in /dev/mem whose firmware area holds no
 // root pointer, and a stand-in sysfs with the kernel's ACPI publications.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -18,19 +18,25 @@ run_logged() {
   fi
 }
 
-# consume PREFIX LIBDIR WHAT: builds and runs the example host both ways.
+# consume PREFIX LIBDIR WHAT: checks the installed files and builds and runs
+# the example host both ways.
 consume() {
   local prefix="$1" libdir="$2" what="$3" out
   for file in include/quarnex.h "$libdir/libquarnex.so" "$libdir/libquarnex.so.12" \
               "$libdir/cmake/Quarnex/QuarnexConfig.cmake" "$libdir/pkgconfig/quarnex.pc" \
-              bin/quarnex share/man/man1/quarnex.1 lib/python3/dist-packages/quarnex.py; do
+              bin/quarnex share/man/man1/quarnex.1.gz \
+              share/bash-completion/completions/quarnex share/zsh/vendor-completions/_quarnex; do
     [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
   done
-  if [ -e "$build/libtolm.so" ]; then
-    for file in "$libdir/libtolm.so" bin/libtolm.so; do
-      [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
-    done
+  # The component beside the library, by its SONAME only; no library in bin/.
+  if [ -e "$build/libtolm.so.1" ]; then
+    [ -e "$prefix/$libdir/libtolm.so.1" ] || { echo "FAILED: $what: $libdir/libtolm.so.1 is missing" >&2; exit 1; }
+    expect_line "$(readelf -d "$prefix/$libdir/libtolm.so.1")" 'SONAME.*\[libtolm\.so\.1\]' "$what: component SONAME"
+    [ ! -e "$prefix/$libdir/libtolm.so" ] || { echo "FAILED: $what: $libdir/libtolm.so installed" >&2; exit 1; }
   fi
+  out="$(find "$prefix/bin" -name '*.so*')"
+  [ -z "$out" ] || { echo "FAILED: $what: shared libraries in bin/: $out" >&2; exit 1; }
+  expect_line "$(readelf -h "$prefix/bin/quarnex")" 'Type: *DYN' "$what: the command is position-independent"
   expect_line "$(readelf -d "$prefix/$libdir/libquarnex.so")" 'SONAME.*\[libquarnex\.so\.12\]' "$what: SONAME"
 
   # find_package(Quarnex): the example host's own CMake project.
@@ -52,10 +58,19 @@ consume() {
   out="$(LD_LIBRARY_PATH="$prefix/$libdir" "$work/pc-$what")"
   expect_line "$out" '^Version: *B12\.0817\.01$' "$what: pkg-config consumer"
 
-  # The installed command and Python module.
+  # The installed command, its bash completion and the Python module.
   expect_line "$("$prefix/bin/quarnex" --query version)" '^B12\.0817\.01$' "$what: installed command"
+  out="$(bash -c '. "$1"; COMP_WORDS=("$2" --query bra); COMP_CWORD=2; _quarnex; echo "${COMPREPLY[*]}"' _ \
+    "$prefix/share/bash-completion/completions/quarnex" "$prefix/bin/quarnex")"
+  expect_line "$out" '^brand_id brand$' "$what: bash completion of query keys"
+  if command -v zsh >/dev/null 2>&1; then
+    zsh -n "$prefix/share/zsh/vendor-completions/_quarnex" || { echo "FAILED: $what: zsh completion" >&2; exit 1; }
+  fi
   if command -v python3 >/dev/null 2>&1; then
-    out="$(cd "$work" && PYTHONPATH="$prefix/lib/python3/dist-packages" python3 -c \
+    local module
+    module="$(find "$prefix/lib" -name quarnex.py)"
+    [ -n "$module" ] || { echo "FAILED: $what: quarnex.py is missing" >&2; exit 1; }
+    out="$(cd "$work" && PYTHONPATH="$(dirname "$module")" python3 -c \
       'import quarnex; print(quarnex.load().path); print(quarnex.report()["version"])')"
     expect_line "$out" "^$prefix/$libdir/libquarnex.so" "$what: Python module loads the installed library"
     expect_line "$out" '^B12\.0817\.01$' "$what: Python module"
@@ -67,12 +82,49 @@ libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
 run_logged cmake --install "$build" --prefix "$work/prefix"
 consume "$work/prefix" "$libdir" "cmake --install"
 
+# --prefix /usr/local (staged with DESTDIR): the module lands in a folder the
+# system's interpreter reads, so `import quarnex` needs no PYTHONPATH.
+if [ -x /usr/bin/python3 ]; then
+  DESTDIR="$work/stage" run_logged cmake --install "$build" --prefix /usr/local
+  module="$(cd "$work/stage" && find usr/local -name quarnex.py)"
+  [ -n "$module" ] || { echo "FAILED: --prefix /usr/local: quarnex.py is missing" >&2; exit 1; }
+  expect_line "$(/usr/bin/python3 -c 'import sys; print("\n".join(sys.path))')" "^/$(dirname "$module")\$" \
+    "--prefix /usr/local: the module's folder /$(dirname "$module") is on the interpreter's path"
+  echo "ok: --prefix /usr/local puts the module on the interpreter's path" >&2
+fi
+
 if command -v dpkg-deb >/dev/null 2>&1; then
   (cd "$build" && run_logged cpack -G DEB -B "$work/deb")
-  deb="$(ls "$work"/deb/*.deb)"
-  expect_line "$(dpkg-deb -f "$deb" Package Version)" '^Version: 12\.0817\.1$' "Debian package version"
-  dpkg-deb -x "$deb" "$work/root"
+  debs=("$work"/deb/*.deb)
+  for deb in "${debs[@]}"; do
+    expect_line "$(dpkg-deb -f "$deb" Version)" '^12\.0817\.1$' "$(basename "$deb"): package version"
+    expect_line "$(dpkg-deb -f "$deb" Description)" '^ .' "$(basename "$deb"): long description"
+    dpkg-deb -x "$deb" "$work/root"
+  done
+  expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'python3' "the Python module's package needs python3"
+  for file in "$work/root/usr/bin/quarnex" "$work/root/usr/$libdir"/lib*.so.*; do
+    [ -L "$file" ] && continue
+    if readelf -S "$file" | grep -q '\.symtab\|\.debug_'; then
+      echo "FAILED: Debian package: $file is not stripped" >&2
+      exit 1
+    fi
+  done
+  for part in libquarnex12 libquarnex-dev quarnex python3-quarnex; do
+    expect_line "$(cat "$work/root/usr/share/doc/$part/copyright")" '^License: Expat$' "$part: copyright file"
+  done
   consume "$work/root/usr" "$libdir" "Debian package"
+  if command -v lintian >/dev/null 2>&1; then
+    # Any error or warning is a failure.
+    out="$(lintian --fail-on none "${debs[@]}" 2>"$log" | grep '^[EW]: ' || true)"
+    if [ -n "$out" ]; then
+      echo "FAILED: lintian on the Debian packages:" >&2
+      echo "$out" >&2
+      exit 1
+    fi
+    echo "ok: lintian has nothing to say on the Debian packages" >&2
+  else
+    echo "SKIPPED lintian on the Debian packages: lintian is missing (install lintian)" >&2
+  fi
 else
   echo "SKIPPED the Debian package: dpkg-deb is missing" >&2
 fi

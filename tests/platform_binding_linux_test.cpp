@@ -1,12 +1,14 @@
-// Where the library loads libtolm.so from: the folder of the file that holds
-// the library (libquarnex.so, or the program that links it in), never the
-// working directory or the library search path. A stand-in component marks
-// a file when it is loaded.
+// Where the library loads libtolm.so.1 from: the folder of the file that
+// holds the library (libquarnex.so, or the program that links it in; an
+// installed program without one beside it, the library folder at the path
+// the build fixed from its own folder), never the working directory or the
+// library search path. A stand-in component marks a file when it is loaded.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,11 +41,11 @@ protected:
         unsetenv("QUARNEX_PLANTED_MARK");
         std::system(("rm -rf '" + top_ + "'").c_str());
     }
-    // A folder below the test's own, with a stand-in libtolm.so when asked.
+    // A folder below the test's own, with a stand-in libtolm.so.1 when asked.
     std::string folder(const std::string& name, bool planted) {
         const std::string path = top_ + "/" + name;
-        mkdir(path.c_str(), 0755);
-        if (planted) copyFile(QUARNEX_PLANTED_TOLM, path + "/libtolm.so");
+        EXPECT_EQ(std::system(("mkdir -p '" + path + "'").c_str()), 0) << path;
+        if (planted) copyFile(QUARNEX_PLANTED_TOLM, path + "/libtolm.so.1");
         return path;
     }
     // Loads a copy of libquarnex.so from `where` and runs query code -1.
@@ -55,6 +57,18 @@ protected:
         handles_.push_back(handle);
         auto qvFunc = reinterpret_cast<QvFuncType>(dlsym(handle, "QvFunc"));
         return qvFunc ? qvFunc(-1, 0, "", nullptr) : "";
+    }
+    // A copy of the command as installed, PREFIX/bin/quarnex, with no
+    // component anywhere in its prefix.
+    std::string installedCommand() {
+        const std::string command = folder("prefix/bin", false) + "/quarnex";
+        copyFile(QUARNEX_CLI, command);
+        return command;
+    }
+    // NAME/bin with a stand-in beside it and in its library folder.
+    std::string decoyBin(const std::string& name) {
+        folder(name + "/bin/" + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+        return folder(name + "/bin", true);
     }
     int runCommand(const std::string& shellLine) {
         return std::system(("cd '" + planted_ + "' && " + shellLine + " >/dev/null 2>&1").c_str());
@@ -95,6 +109,39 @@ TEST_F(ComponentLoading, TheCommandLoadsTheOneBesideItselfOnly) {
     copyFile(QUARNEX_CLI, bin + "/quarnex");
     ASSERT_EQ(runCommand("PATH='" + bin + "':\"$PATH\" quarnex --json"), 0);
     EXPECT_TRUE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, AnInstalledCommandLoadsTheOneInItsLibraryFolder) {
+    // PREFIX/bin/quarnex with nothing beside it: the component of
+    // PREFIX/<library folder>, whether started by its path or through PATH.
+    const std::string command = installedCommand();
+    folder(std::string("prefix/bin/") + QUARNEX_PROGRAM_COMPONENT_FOLDER, true);
+    planted_ = folder("working", false);
+    ASSERT_EQ(runCommand("'" + command + "' --json"), 0);
+    EXPECT_TRUE(exists(mark_));
+    std::remove(mark_.c_str());
+    ASSERT_EQ(runCommand("PATH='" + top_ + "/prefix/bin':\"$PATH\" quarnex --json"), 0);
+    EXPECT_TRUE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, AnInstalledCommandNeverTakesOneFromTheWorkingDirectory) {
+    // Nothing in its own folders: one in the working directory, which is on
+    // the search path too, and one in the library folder of the working
+    // directory's parent are never loaded.
+    const std::string command = installedCommand();
+    planted_ = decoyBin("working");
+    EXPECT_EQ(runCommand("LD_LIBRARY_PATH=. '" + command + "' --json"), 0);
+    EXPECT_FALSE(exists(mark_));
+}
+
+TEST_F(ComponentLoading, TheNameTheCommandIsStartedByChoosesNoFolder) {
+    // argv[0] is whoever starts the program's to choose: started as a
+    // command of a folder that holds a component (beside it and in its
+    // library folder), a copy with none of its own loads neither.
+    const std::string command = installedCommand();
+    planted_ = decoyBin("decoy");
+    EXPECT_EQ(runCommand("bash -c \"exec -a '" + planted_ + "/quarnex' '" + command + "' --json\""), 0);
+    EXPECT_FALSE(exists(mark_));
 }
 
 }  // namespace

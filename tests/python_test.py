@@ -67,6 +67,68 @@ class HostSequence(unittest.TestCase):
             self.assertEqual(self.library.query(code), "N/A", code)
 
 
+@unittest.skipUnless(hasattr(os, "sched_getaffinity") and len(os.sched_getaffinity(0)) > 1,
+                     "needs a thread that may run on two processors or more")
+class CallersAffinity(unittest.TestCase):
+    """The library pins the calling thread to the processors its affinity
+    argument selects; the module gives the caller its own mask back."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.library = quarnex.Library(LIBRARY)
+
+    def setUp(self):
+        self.initial = os.sched_getaffinity(0)
+        self.addCleanup(os.sched_setaffinity, 0, self.initial)
+
+    def masks(self):
+        # The whole mask, and one without processor 0, which every sequence
+        # with the default affinity argument moves the thread to.
+        allowed = sorted(self.initial)
+        return [set(allowed), set(allowed[1:])]
+
+    def test_the_mask_is_the_same_after_report_and_answers(self):
+        for mask in self.masks():
+            for call in (self.library.report, self.library.answers, quarnex.report):
+                os.sched_setaffinity(0, mask)
+                call()
+                self.assertEqual(os.sched_getaffinity(0), mask, call)
+        os.sched_setaffinity(0, self.masks()[1])
+        self.library.report(cpu=min(self.initial))
+        self.assertEqual(os.sched_getaffinity(0), self.masks()[1])
+
+    def test_the_library_itself_leaves_the_thread_pinned(self):
+        # What the module mends: one raw call moves the thread to processor 0.
+        os.sched_setaffinity(0, self.masks()[1])
+        self.library.query(33, 0)
+        self.assertEqual(os.sched_getaffinity(0), {0})
+
+    def test_the_mask_is_the_same_after_a_call_that_raises(self):
+        real = self.library.query
+
+        def failing(code, affinity=0, port=""):
+            answer = real(code, affinity, port)  # the library has moved the thread
+            if code == 5:
+                raise KeyboardInterrupt("interrupted at code 5")
+            return answer
+
+        self.library.query = failing
+        self.addCleanup(delattr, self.library, "query")
+        for mask in self.masks():
+            os.sched_setaffinity(0, mask)
+            with self.assertRaises(KeyboardInterrupt):
+                self.library.report()
+            self.assertEqual(os.sched_getaffinity(0), mask)
+
+    def test_kept_affinity_wraps_raw_calls(self):
+        mask = self.masks()[1]
+        os.sched_setaffinity(0, mask)
+        with quarnex.kept_affinity():
+            self.library.query(-1, 0)
+            self.library.query(0, 0)
+        self.assertEqual(os.sched_getaffinity(0), mask)
+
+
 class Loading(unittest.TestCase):
     def run_python(self, code, cwd, **env):
         environment = {k: v for k, v in os.environ.items() if k not in ("QUARNEX_LIBRARY", "PYTHONPATH")}

@@ -75,6 +75,10 @@ TEST(SnapshotTechnology, NanometresBelowOneTenthOfAMicron) {
         {"0.032", "32 nm"},  {"0.09", "90 nm"},     {"0.045", "45 nm"},
         {"0.065", "65 nm"},  {"0.13", "0.13 micron"}, {"0.50/0.35", "0.50/0.35 micron"},
         {"", "0 nm"},        {"abc", "0 nm"},       {"1", "1 micron"},
+        // Whole nanometres from the digits, not from a product of doubles
+        // (0.035 times 1000 is 34.99... in double precision).
+        {"0.035", "35 nm"},  {"0.022", "22 nm"},    {"0.0999", "99 nm"},
+        {"0.1", "0.1 micron"}, {"0.0065", "6 nm"},  {" 0.014", "14 nm"},
     };
     for (const auto& c : cases) {
         DetectionSnapshot snap;

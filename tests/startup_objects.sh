@@ -24,7 +24,7 @@ check "constructors run when libquarnex.so is loaded" "_GLOBAL__sub_I_module_sta
   "$(nm "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)"
 check "libraries libquarnex.so needs" "libc.so.6" "$(needed "$build/libquarnex.so")"
 check "libraries the command needs" "ld-linux-x86-64.so.2,libc.so.6" "$(needed "$build/quarnex")"
-check "libraries libtolm.so needs" "libc.so.6" "$(needed "$build/libtolm.so")"
+check "libraries libtolm.so.1 needs" "libc.so.6" "$(needed "$build/libtolm.so.1")"
 check "symbols libquarnex.so exports" "QvFunc,QvFunc2" \
   "$(nm -D --defined-only "$build/libquarnex.so" | awk '{print $3}' | sort | paste -sd, -)"
 echo "startup objects: $passed passed, $failed failed"

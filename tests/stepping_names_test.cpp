@@ -3,8 +3,11 @@
 // earlier AMD families by the 12-bit signature.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
+#include "clock/brand_clock.h"
 #include "core/text.h"
 #include "simulated_host.h"
 
@@ -81,6 +84,24 @@ TEST(SteppingNames, IntelKeysThatAlsoReadBrandOrLevelTwo) {
         EXPECT_EQ(steppingOf({.signature = c.signature, .brand = c.brand, .cacheL2 = c.l2}), c.name)
             << std::hex << c.signature << " " << c.brand;
     }
+}
+
+// A brand field of 52 bytes without a terminator, whose next bytes in the
+// record would complete "3.60": the brand keys and the clock from the brand
+// read the field alone.
+TEST(SteppingNames, TheBrandIsSearchedWithinItsField) {
+    ProcessorRecord r;
+    ASSERT_EQ(offsetof(ProcessorRecord, minMultiplier), offsetof(ProcessorRecord, brandString) + sizeof r.brandString);
+    r.vendorCode = 1;
+    r.family = 6;
+    r.signature = 0x206D6;
+    std::memset(r.brandString, 'x', sizeof r.brandString);
+    r.brandString[sizeof r.brandString - 2] = '3';
+    r.brandString[sizeof r.brandString - 1] = '.';
+    std::memcpy(&r.minMultiplier, "60\0", 4);
+    r.lookupSteppingName();
+    EXPECT_STREQ(r.steppingName, "C1");
+    EXPECT_EQ(quarnex::ratedClockFromBrand(r), -1.0);
 }
 
 TEST(SteppingNames, AmdFamilyFifteenByExtendedSignature) {

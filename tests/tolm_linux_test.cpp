@@ -1,4 +1,4 @@
-// libtolm.so, the Linux hardware-access component, driven through its
+// libtolm.so.1, the Linux hardware-access component, driven through its
 // exported entry points with regular files standing in for the devices under
 // a device root of the test's own.
 #include <dlfcn.h>
@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "command_run.h"
 #include "core/tolm_abi.h"
 
 namespace {
@@ -168,6 +171,43 @@ TEST_F(LinuxComponent, MapsPhysicalMemoryAndReleasesItByToken) {
     void* buffer = copy;
     EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xE0100, 0, sizeof copy, &buffer), 0);
     EXPECT_EQ(buffer, nullptr);
+}
+
+// The command on this machine as an unprivileged user runs it: the real
+// component beside it, but a device folder without the MSR, port and memory
+// devices. It answers every code as a copy of the command without the
+// component does. No firmware table is found either way, so the clock codes
+// are "N/A" in both, and every other code follows CPUID and the system.
+TEST(LinuxComponentWithoutRights, TheCommandAnswersAsWithoutTheComponent) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/quarnex-rights-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    for (const char* sub : {"with", "without", "devices"}) fs::create_directory(folder / sub);
+    const fs::path command = fs::path(QUARNEX_CLI).filename();
+    fs::copy_file(QUARNEX_CLI, folder / "with" / command);
+    fs::copy_file(QUARNEX_TOLM_LIB, folder / "with" / fs::path(QUARNEX_TOLM_LIB).filename());
+    fs::copy_file(QUARNEX_CLI, folder / "without" / command);
+
+    const CommandRun unprivileged = runShell("QUARNEX_TOLM_DEVICE_ROOT='" + (folder / "devices").string() + "' '" +
+                                             (folder / "with" / command).string() + "' --json");
+    const CommandRun absent = runShell("'" + (folder / "without" / command).string() + "' --json");
+    fs::remove_all(folder);
+
+    ASSERT_EQ(unprivileged.status, 0) << unprivileged.err;
+    ASSERT_EQ(absent.status, 0) << absent.err;
+    const nlohmann::json with = nlohmann::json::parse(unprivileged.out, nullptr, false)["answers"];
+    const nlohmann::json without = nlohmann::json::parse(absent.out, nullptr, false)["answers"];
+    ASSERT_TRUE(with.is_object()) << unprivileged.out;
+    ASSERT_TRUE(without.is_object()) << absent.out;
+    for (int code = -1; code <= 36; ++code) {
+        const std::string key = std::to_string(code);
+        EXPECT_EQ(with[key], without[key]) << "code " << code;
+    }
+    EXPECT_EQ(with["-1"], "0");
+    // The component loaded: only the copy without it says so.
+    EXPECT_EQ(unprivileged.err.find("Load library fail"), std::string::npos) << unprivileged.err;
+    EXPECT_NE(absent.err.find("Load library fail"), std::string::npos) << absent.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "api/detection_snapshot.h"
+#include "core/brand_text.h"
 #include "core/module_state.h"
 #include "api/name_cleanup.h"
 #include "core/text.h"
@@ -27,7 +28,7 @@ void sizeText(char* out, unsigned cap, bool withCount, int64_t count, int32_t si
 
 // Family 21 AMD parts count two cores per shared L1 instruction and L2 cache.
 bool sharedPairs(const ModuleState& m) {
-    return contains(m.record.brandString, "AMD ") && m.record.displayFamily == 21;
+    return brandHas(m.record, "AMD ") && m.record.displayFamily == 21;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/brand_text.h"
 #include "core/processor_record.h"
 #include "core/text.h"
 #include "report/responding_processors.h"
@@ -38,9 +39,10 @@ void formatClockTexts(DetectionSnapshot& snap, ProcessorRecord& record) {
 
 void formatTechnology(DetectionSnapshot& snap, const char* technology) {
     copyText(snap.workText, technology);
-    const double value = parseDecimalNumber(snap.workText);
-    if (value < 0.1) {
-        decimalText(snap.workText, sizeof snap.workText, static_cast<long long>(value * 1000.0));
+    // Below 0.1 micron (100 thousandths), the whole nanometres.
+    const long long nanometres = parseThousandths(snap.workText);
+    if (nanometres < 100) {
+        decimalText(snap.workText, sizeof snap.workText, nanometres);
         appendText(snap.workText, " nm");
     } else {
         appendText(snap.workText, " micron");
@@ -89,7 +91,7 @@ void fillSnapshot(DetectionSnapshot& snap, ProcessorRecord& record, char* answer
     copyText(snap.snapProcessorType, record.processorTypeText);
     copyText(snap.snapPackage, record.package);
 
-    copyText(snap.snapBrand, record.brandString);
+    copyText(snap.snapBrand, BoundedBrand(record).text);
     if (record.engineeringSample == 1) appendText(snap.snapBrand, " (ES)");
 
     snap.snapGraphicsDeviceId = record.graphicsDeviceId;

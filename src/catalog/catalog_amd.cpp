@@ -1,8 +1,441 @@
 // AMD processors from the Am486 on, and Hygon's.
+//
+// Sources named on the rows:
+//   RG      AMD's Revision Guide of that family (and model range): its
+//           processor identification table gives CPUID Fn0000_0001_EAX of
+//           every silicon revision.
+//   illumos usr/src/uts/intel/os/cpuid_subr.c, which maps AMD's family,
+//           model and stepping ranges onto silicon revisions from the
+//           Revision Guides.
+//   Linux   arch/x86/kernel/cpu/amd.c, the Zen generation model ranges.
+//   AMD     AMD's product pages (code name and process of the product line),
+//           used where one model number covers several product lines and the
+//           brand string tells them apart.
+//   PR      AMD Processor Recognition Application Note (20734): the CPUID
+//           family, model and stepping of every processor from the Am486 to
+//           the Athlon 64.
+//   RG K8   Revision Guide for AMD Athlon 64 and AMD Opteron Processors
+//           (25759) and for AMD NPT Family 0Fh Processors (33610): the CPUID
+//           value of every silicon revision of family 0Fh.
+//   Linux   also arch/x86/kernel/cpu/amd.c's names of the family 4 models and
+//           arch/x86/include/asm/geode.h.
+//   dump    a public CPUID dump kept in tests/dumps/.
+//
+// Where the brand string decides between the product lines of one die and
+// names none of them, the die's last row answers with the microarchitecture
+// and no code name: the die is known, the product line is not.
 #include "catalog/processor_catalog.h"
 
 namespace quarnex::catalog {
 
-std::span<const CatalogRow> amdCatalog() { return {}; }  // the table follows
+namespace {
+
+constexpr CatalogVendor A = CatalogVendor::amd;
+constexpr CatalogVendor H = CatalogVendor::hygon;
+
+constexpr CatalogRow rows[] = {
+    // ---- Family 4: Am486 and Am5x86 ----
+    {.vendor = A, .family = 4, .modelFirst = 3, .modelLast = 3, .microarchitecture = "Am486",
+     .codeName = "", .technology = ""},  // PR (Am486DX2, write-through cache); Linux "486 DX/2"
+    {.vendor = A, .family = 4, .modelFirst = 7, .modelLast = 7, .microarchitecture = "Am486",
+     .codeName = "", .technology = ""},  // PR (Am486DX2, write-back cache); Linux "486 DX/2-WB"
+    {.vendor = A, .family = 4, .modelFirst = 8, .modelLast = 9, .microarchitecture = "Am486",
+     .codeName = "", .technology = "0.5 micron"},  // PR (Am486DX4, models 8 and 9 write-through and write-back)
+    {.vendor = A, .family = 4, .modelFirst = 0xE, .modelLast = 0xF, .microarchitecture = "Am5x86",
+     .codeName = "", .technology = "0.35 micron"},  // PR (Am5x86, write-through and write-back); Linux
+
+    // ---- Family 5: K5, K6, Geode LX ----
+    {.vendor = A, .family = 5, .modelFirst = 0, .modelLast = 0, .microarchitecture = "K5",
+     .codeName = "SSA/5", .technology = "0.35 micron"},  // PR (AMD-K5 PR75-PR100)
+    {.vendor = A, .family = 5, .modelFirst = 1, .modelLast = 3, .microarchitecture = "K5",
+     .codeName = "5k86", .technology = "0.35 micron"},  // PR (AMD-K5 PR120-PR200)
+    {.vendor = A, .family = 5, .modelFirst = 6, .modelLast = 6, .microarchitecture = "K6",
+     .codeName = "", .technology = "0.35 micron"},  // PR (AMD-K6, model 6)
+    {.vendor = A, .family = 5, .modelFirst = 7, .modelLast = 7, .microarchitecture = "K6",
+     .codeName = "Little Foot", .technology = "0.25 micron"},  // PR (AMD-K6, model 7)
+    // Model 8 is the AMD-K6-2; from stepping 8 on it has the CXT core.
+    {.vendor = A, .family = 5, .modelFirst = 8, .modelLast = 8, .steppingFirst = 0, .steppingLast = 7,
+     .microarchitecture = "K6", .codeName = "Chomper", .technology = "0.25 micron"},  // PR; dump K6-2 00000580h
+    {.vendor = A, .family = 5, .modelFirst = 8, .modelLast = 8, .steppingFirst = 8, .steppingLast = 15,
+     .microarchitecture = "K6", .codeName = "Chomper Extended", .technology = "0.25 micron"},  // PR (CXT core)
+    {.vendor = A, .family = 5, .modelFirst = 9, .modelLast = 9, .microarchitecture = "K6",
+     .codeName = "Sharptooth", .technology = "0.25 micron"},  // PR (AMD-K6-III)
+    {.vendor = A, .family = 5, .modelFirst = 0xA, .modelLast = 0xA, .microarchitecture = "Geode LX",
+     .codeName = "", .technology = "0.13 micron"},  // Linux geode.h (AMD Geode LX is family 5 model 10)
+    {.vendor = A, .family = 5, .modelFirst = 0xD, .modelLast = 0xD, .microarchitecture = "K6",
+     .codeName = "", .technology = "0.18 micron"},  // PR (AMD-K6-2+ and AMD-K6-III+)
+
+    // ---- Family 6: K7 (Athlon, Duron, Athlon XP, Sempron) ----
+    {.vendor = A, .family = 6, .modelFirst = 1, .modelLast = 1, .microarchitecture = "K7",
+     .codeName = "Argon", .technology = "0.25 micron"},  // PR (Athlon, model 1)
+    // Model 2 is the 0.18-micron Athlon, sold as Pluto and Orion by clock
+    // speed alone: nothing in CPUID tells them apart.
+    {.vendor = A, .family = 6, .modelFirst = 2, .modelLast = 2, .microarchitecture = "K7",
+     .codeName = "Pluto/Orion", .technology = "0.18 micron"},  // PR (Athlon, model 2)
+    {.vendor = A, .family = 6, .modelFirst = 3, .modelLast = 3, .microarchitecture = "K7",
+     .codeName = "Spitfire", .technology = "0.18 micron"},  // PR (Duron, model 3)
+    {.vendor = A, .family = 6, .modelFirst = 4, .modelLast = 4, .microarchitecture = "K7",
+     .codeName = "Thunderbird", .technology = "0.18 micron"},  // PR (Athlon, model 4)
+    {.vendor = A, .family = 6, .modelFirst = 6, .modelLast = 6, .microarchitecture = "K7",
+     .codeName = "Palomino", .technology = "0.18 micron"},  // PR (Athlon 4, Athlon XP and MP, model 6)
+    {.vendor = A, .family = 6, .modelFirst = 7, .modelLast = 7, .microarchitecture = "K7",
+     .codeName = "Morgan", .technology = "0.18 micron"},  // PR (Duron, model 7)
+    // Model 8 with 64 KB of L2 is the Duron made from it.
+    {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .cache = CacheCondition::l2, .cacheMinKb = 1,
+     .cacheMaxKb = 64, .microarchitecture = "K7", .codeName = "Applebred", .technology = "0.13 micron"},  // PR; AMD
+    {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .microarchitecture = "K7",
+     .codeName = "Thoroughbred", .technology = "0.13 micron"},  // PR (Athlon XP, model 8)
+    // Model 0Ah with half its 512 KB of L2 disabled is Thorton.
+    {.vendor = A, .family = 6, .modelFirst = 0xA, .modelLast = 0xA, .cache = CacheCondition::l2, .cacheMinKb = 1,
+     .cacheMaxKb = 256, .microarchitecture = "K7", .codeName = "Thorton", .technology = "0.13 micron"},  // PR; AMD
+    {.vendor = A, .family = 6, .modelFirst = 0xA, .modelLast = 0xA, .microarchitecture = "K7",
+     .codeName = "Barton", .technology = "0.13 micron"},  // PR (Athlon XP, model 10); dump 000006A0h, 512 KB L2
+
+    // ---- Family 0Fh: K8 (Athlon 64, Opteron, Sempron, Turion 64) ----
+    // The low model bits give the package (RG K8): on revisions B to E 0 and
+    // 2 are Socket 754, 1 Socket 940, 3 Socket 939; on F and G 0 is S1g1,
+    // 1 Socket F, 3 AM2.
+    // 130 nm: revisions B, C and CG.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x04, .modelLast = 0x04, .microarchitecture = "K8",
+     .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-B0 00000F40h, SH7-C0 F48h, CG F4Ah)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x05, .modelLast = 0x05, .microarchitecture = "K8",
+     .codeName = "SledgeHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-B3 00000F51h, C0 F58h, CG F5Ah)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x07, .modelLast = 0x08, .microarchitecture = "K8",
+     .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-CG 00000F7Ah, CH7-CG F82h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Paris", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
+     .codeName = "Newcastle", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h, FE0h, FF0h)
+    // 90 nm: revisions D and E.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH8-D0 00010FC0h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "K8",
+     .codeName = "Winchester", .technology = "90 nm SOI"},  // RG K8 (DH8-D0 00010FF0h)
+    // Model 21h (JH-E1/E6) is the dual-core Opteron for Socket 940: Denmark
+    // (1xx), Italy (2xx), Egypt (8xx).
+    {.vendor = A, .family = 0xF, .modelFirst = 0x21, .modelLast = 0x21, .brandContains = "Processor 1",
+     .microarchitecture = "K8", .codeName = "Denmark", .technology = "90 nm SOI"},  // RG K8 (00020F10h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x21, .modelLast = 0x21, .brandContains = "Processor 2",
+     .microarchitecture = "K8", .codeName = "Italy", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x21, .modelLast = 0x21, .brandContains = "Processor 8",
+     .microarchitecture = "K8", .codeName = "Egypt", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x21, .modelLast = 0x21, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (JH-E1 00020F10h, JH-E6 00020F12h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x23, .modelLast = 0x23, .brandContains = "Opteron",
+     .microarchitecture = "K8", .codeName = "Denmark", .technology = "90 nm SOI"},  // RG K8; AMD (Opteron 1xx, 939)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x23, .modelLast = 0x23, .microarchitecture = "K8",
+     .codeName = "Toledo", .technology = "90 nm SOI"},  // RG K8 (JH-E6 00020F32h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x24, .modelLast = 0x24, .brandContains = "Turion",
+     .microarchitecture = "K8", .codeName = "Lancaster", .technology = "90 nm SOI"},  // RG K8 (SH-E5 00020F42h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x24, .modelLast = 0x24, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (SH-E5 00020F42h)
+    // Model 25h (SH-E4) is the single-core Opteron for Socket 940: Venus
+    // (1xx), Troy (2xx), Athens (8xx).
+    {.vendor = A, .family = 0xF, .modelFirst = 0x25, .modelLast = 0x25, .brandContains = "Processor 1",
+     .microarchitecture = "K8", .codeName = "Venus", .technology = "90 nm SOI"},  // RG K8 (00020F51h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x25, .modelLast = 0x25, .brandContains = "Processor 2",
+     .microarchitecture = "K8", .codeName = "Troy", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x25, .modelLast = 0x25, .brandContains = "Processor 8",
+     .microarchitecture = "K8", .codeName = "Athens", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x25, .modelLast = 0x25, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (SH-E4 00020F51h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x27, .modelLast = 0x27, .brandContains = "Opteron",
+     .microarchitecture = "K8", .codeName = "Venus", .technology = "90 nm SOI"},  // RG K8; AMD (Opteron 1xx, 939)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x27, .modelLast = 0x27, .microarchitecture = "K8",
+     .codeName = "San Diego", .technology = "90 nm SOI"},  // RG K8 (SH-E4 00020F71h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x2B, .modelLast = 0x2B, .microarchitecture = "K8",
+     .codeName = "Manchester", .technology = "90 nm SOI"},  // RG K8 (BH-E4 00020FB1h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH-E3/E6); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .microarchitecture = "K8",
+     .codeName = "Venice", .technology = "90 nm SOI"},  // RG K8 (DH-E3 00020FF0h, DH-E6 00020FF2h); dump 3200+
+    // 90 nm with DDR2: revision F.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x41, .modelLast = 0x41, .microarchitecture = "K8",
+     .codeName = "Santa Rosa", .technology = "90 nm SOI"},  // RG K8 (JH-F2 00040F12h, JH-F3 00040F13h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x43, .modelLast = 0x43, .brandContains = "Opteron",
+     .microarchitecture = "K8", .codeName = "Santa Ana", .technology = "90 nm SOI"},  // RG K8; AMD (Opteron 1200)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x43, .modelLast = 0x43, .microarchitecture = "K8",
+     .codeName = "Windsor", .technology = "90 nm SOI"},  // RG K8 (JH-F2 00040F32h, F3 00040F33h); dump 6400+
+    // Model 48h is the dual-core Turion 64 X2: Taylor with 256 KB of L2 per
+    // core, Trinidad with 512 KB.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x48, .modelLast = 0x48, .cache = CacheCondition::l2, .cacheMinKb = 1,
+     .cacheMaxKb = 256, .microarchitecture = "K8", .codeName = "Taylor", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x48, .modelLast = 0x48, .microarchitecture = "K8",
+     .codeName = "Trinidad", .technology = "90 nm SOI"},  // RG K8 (BH-F2 00040F82h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4B, .modelLast = 0x4B, .microarchitecture = "K8",
+     .codeName = "Windsor", .technology = "90 nm SOI"},  // RG K8 (BH-F2 00040FB2h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4C, .modelLast = 0x4C, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Keene", .technology = "90 nm SOI"},  // RG K8 (DH-F2 00040FC2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4C, .modelLast = 0x4C, .brandContains = "Turion",
+     .microarchitecture = "K8", .codeName = "Richmond", .technology = "90 nm SOI"},  // RG K8; AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4C, .modelLast = 0x4C, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (DH-F2 00040FC2h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4F, .modelLast = 0x4F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Manila", .technology = "90 nm SOI"},  // RG K8 (DH-F2 00040FF2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x4F, .modelLast = 0x4F, .microarchitecture = "K8",
+     .codeName = "Orleans", .technology = "90 nm SOI"},  // RG K8 (DH-F2 00040FF2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x5F, .modelLast = 0x5F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Manila", .technology = "90 nm SOI"},  // RG K8 (DH-F3 00050FF3h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x5F, .modelLast = 0x5F, .microarchitecture = "K8",
+     .codeName = "Orleans", .technology = "90 nm SOI"},  // RG K8 (DH-F3 00050FF3h); AMD
+    // 65 nm: revision G.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x68, .modelLast = 0x68, .microarchitecture = "K8",
+     .codeName = "Tyler", .technology = "65 nm SOI"},  // RG K8 (BH-G1 00060F81h, BH-G2 00060F82h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x6B, .modelLast = 0x6B, .microarchitecture = "K8",
+     .codeName = "Brisbane", .technology = "65 nm SOI"},  // RG K8 (BH-G1 00060FB1h, BH-G2 00060FB2h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x6F, .modelLast = 0x6F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G1 00060FF1h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x6F, .modelLast = 0x6F, .microarchitecture = "K8",
+     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G1 00060FF1h, DH-G2 00060FF2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x7C, .modelLast = 0x7C, .microarchitecture = "K8",
+     .codeName = "Sherman", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FC2h); AMD (mobile Sempron)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x7F, .modelLast = 0x7F, .brandContains = "Sempron",
+     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FF2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0x7F, .modelLast = 0x7F, .microarchitecture = "K8",
+     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FF2h); AMD
+    {.vendor = A, .family = 0xF, .modelFirst = 0xC1, .modelLast = 0xC1, .microarchitecture = "K8",
+     .codeName = "Santa Rosa", .technology = "90 nm SOI"},  // RG K8 (JH-F3 000C0F13h); AMD
+
+    // ---- Family 10h: K10 (Phenom, Phenom II, Athlon II, Opteron) ----
+    {.vendor = A, .family = 0x10, .modelFirst = 0x00, .modelLast = 0x00, .microarchitecture = "K10",
+     .codeName = "Barcelona", .technology = "65 nm SOI"},  // RG 10h (DR-A0..A2 00100F00h-00100F02h); illumos
+    // Model 02h (DR-B) is one die: Barcelona (Opteron), Toliman (the
+    // Phenom 8000 "Triple-Core"), Kuma (the Athlon 7000 "Dual-Core"), Agena
+    // (the Phenom 9000 "Quad-Core").
+    {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Opteron",
+     .microarchitecture = "K10", .codeName = "Barcelona", .technology = "65 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Triple-Core",
+     .microarchitecture = "K10", .codeName = "Toliman", .technology = "65 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Dual-Core",
+     .microarchitecture = "K10", .codeName = "Kuma", .technology = "65 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .microarchitecture = "K10",
+     .codeName = "Agena", .technology = "65 nm SOI"},  // RG 10h (DR-B2 00100F22h, DR-B3 00100F23h); illumos
+    // Model 04h (RB-C) is one die: Shanghai (Opteron), Heka (Phenom II X3),
+    // Callisto (Phenom II X2), Deneb (Phenom II X4).
+    {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "Opteron",
+     .microarchitecture = "K10", .codeName = "Shanghai", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "X3",
+     .microarchitecture = "K10", .codeName = "Heka", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "X2",
+     .microarchitecture = "K10", .codeName = "Callisto", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .microarchitecture = "K10",
+     .codeName = "Deneb", .technology = "45 nm SOI"},  // RG 10h (RB-C2 00100F42h, RB-C3 00100F43h); dump X4 940
+    // Model 05h (BL-C) has no L3: Rana (three cores), Propus (four).
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x05, .brandContains = "X3",
+     .microarchitecture = "K10", .codeName = "Rana", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x05, .microarchitecture = "K10",
+     .codeName = "Propus", .technology = "45 nm SOI"},  // RG 10h (BL-C2 00100F52h, BL-C3 00100F53h); AMD
+    // Model 06h (DA-C) is the two-core die: Sargas when sold with one core.
+    {.vendor = A, .family = 0x10, .modelFirst = 0x06, .modelLast = 0x06, .brandContains = "Sempron",
+     .microarchitecture = "K10", .codeName = "Sargas", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x06, .modelLast = 0x06, .microarchitecture = "K10",
+     .codeName = "Regor", .technology = "45 nm SOI"},  // RG 10h (DA-C2 00100F62h, DA-C3 00100F63h); AMD
+    // Model 08h (HY-D): Istanbul at D0, Lisbon (Opteron 4100) at D1; model
+    // 09h is the two-die Magny-Cours.
+    {.vendor = A, .family = 0x10, .modelFirst = 0x08, .modelLast = 0x08, .steppingFirst = 0, .steppingLast = 0,
+     .microarchitecture = "K10", .codeName = "Istanbul",
+     .technology = "45 nm SOI"},  // RG 10h (HY-D0 00100F80h); illumos
+    {.vendor = A, .family = 0x10, .modelFirst = 0x08, .modelLast = 0x08, .steppingFirst = 1, .steppingLast = 15,
+     .microarchitecture = "K10", .codeName = "Lisbon", .technology = "45 nm SOI"},  // RG 10h (HY-D1 00100F81h); illumos
+    {.vendor = A, .family = 0x10, .modelFirst = 0x09, .modelLast = 0x09, .microarchitecture = "K10",
+     .codeName = "Magny-Cours", .technology = "45 nm SOI"},  // RG 10h (HY-D1 00100F91h); illumos
+    // Model 0Ah (PH-E0): Zosma (four cores), Thuban (six).
+    {.vendor = A, .family = 0x10, .modelFirst = 0x0A, .modelLast = 0x0A, .brandContains = "X4",
+     .microarchitecture = "K10", .codeName = "Zosma", .technology = "45 nm SOI"},  // RG 10h; AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x0A, .modelLast = 0x0A, .microarchitecture = "K10",
+     .codeName = "Thuban", .technology = "45 nm SOI"},  // RG 10h (PH-E0 00100FA0h); illumos
+
+    // ---- Family 11h: the K8 core with family 10h's northbridge ----
+    {.vendor = A, .family = 0x11, .modelFirst = 0x03, .modelLast = 0x03, .microarchitecture = "K8",
+     .codeName = "Griffin", .technology = "65 nm SOI"},  // RG 11h (LG-B1 00200F31h); illumos
+
+    // ---- Family 12h: K10 cores with graphics ----
+    {.vendor = A, .family = 0x12, .modelFirst = 0x01, .modelLast = 0x01, .microarchitecture = "K10",
+     .codeName = "Llano",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 12h (LN-B0 00300F10h); illumos; dump A8-3850
+
+    // ---- Family 14h: Bobcat ----
+    // Models 01h (ON-B0) and 02h (ON-C0) are one die: Desna (Z-series
+    // tablets), Ontario (C-series), Zacate (E-series and the rest).
+    {.vendor = A, .family = 0x14, .modelFirst = 0x01, .modelLast = 0x02, .brandContains = "Z-",
+     .microarchitecture = "Bobcat", .codeName = "Desna", .technology = "TSMC 40 nm"},  // RG 14h; AMD
+    {.vendor = A, .family = 0x14, .modelFirst = 0x01, .modelLast = 0x02, .brandContains = "C-",
+     .microarchitecture = "Bobcat", .codeName = "Ontario", .technology = "TSMC 40 nm"},  // RG 14h; AMD
+    {.vendor = A, .family = 0x14, .modelFirst = 0x01, .modelLast = 0x02, .microarchitecture = "Bobcat",
+     .codeName = "Zacate", .technology = "TSMC 40 nm"},  // RG 14h (ON-B0 00500F10h, ON-C0 00500F20h); dump E-350
+
+    // ---- Family 15h: Bulldozer, Piledriver, Steamroller, Excavator ----
+    // Model 01h (OR-B2) is one die, sold as Zambezi (FX), Interlagos
+    // (Opteron 6200), Valencia (Opteron 4200) and Zurich (Opteron 3200).
+    {.vendor = A, .family = 0x15, .modelFirst = 0x01, .modelLast = 0x01, .brandContains = "Processor 62",
+     .microarchitecture = "Bulldozer", .codeName = "Interlagos",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x01, .modelLast = 0x01, .brandContains = "Processor 42",
+     .microarchitecture = "Bulldozer", .codeName = "Valencia",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x01, .modelLast = 0x01, .brandContains = "Processor 32",
+     .microarchitecture = "Bulldozer", .codeName = "Zurich",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x01, .modelLast = 0x01, .microarchitecture = "Bulldozer",
+     .codeName = "Zambezi", .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh (OR-B2); dump FX-8150
+    // Model 02h (OR-C0): Vishera (FX), Abu Dhabi (Opteron 6300), Seoul
+    // (Opteron 4300), Delhi (Opteron 3300).
+    {.vendor = A, .family = 0x15, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Processor 63",
+     .microarchitecture = "Piledriver", .codeName = "Abu Dhabi",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Processor 43",
+     .microarchitecture = "Piledriver", .codeName = "Seoul",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Processor 33",
+     .microarchitecture = "Piledriver", .codeName = "Delhi",
+     .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x15, .modelFirst = 0x02, .modelLast = 0x02, .microarchitecture = "Piledriver",
+     .codeName = "Vishera", .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 00h-0Fh (OR-C0); dump FX-8350
+    {.vendor = A, .family = 0x15, .modelFirst = 0x10, .modelLast = 0x12, .microarchitecture = "Piledriver",
+     .codeName = "Trinity", .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 10h-1Fh (TN-A1 00610F01h); illumos
+    {.vendor = A, .family = 0x15, .modelFirst = 0x13, .modelLast = 0x1F, .microarchitecture = "Piledriver",
+     .codeName = "Richland", .technology = "GlobalFoundries 32 nm SOI"},  // RG 15h 10h-1Fh (RL-A1 00610F31h)
+    {.vendor = A, .family = 0x15, .modelFirst = 0x30, .modelLast = 0x37, .microarchitecture = "Steamroller",
+     .codeName = "Kaveri", .technology = "GlobalFoundries 28 nm"},  // RG 15h 30h-3Fh (KV-A1 00630F01h); illumos
+    {.vendor = A, .family = 0x15, .modelFirst = 0x38, .modelLast = 0x3F, .microarchitecture = "Steamroller",
+     .codeName = "Godavari", .technology = "GlobalFoundries 28 nm"},  // RG 15h 30h-3Fh (GV-A1 00630F81h)
+    {.vendor = A, .family = 0x15, .modelFirst = 0x60, .modelLast = 0x64, .microarchitecture = "Excavator",
+     .codeName = "Carrizo", .technology = "GlobalFoundries 28 nm"},  // RG 15h 60h-6Fh (CZ-A0/A1); illumos; dump A8-7680
+    // CZ-DDR4 and BR-A1 share 00660F51h (illumos); the parts sold with it are
+    // Bristol Ridge.
+    {.vendor = A, .family = 0x15, .modelFirst = 0x65, .modelLast = 0x6F, .microarchitecture = "Excavator",
+     .codeName = "Bristol Ridge", .technology = "GlobalFoundries 28 nm"},  // RG 15h 60h-6Fh (BR-A1); illumos
+    {.vendor = A, .family = 0x15, .modelFirst = 0x70, .modelLast = 0x7F, .microarchitecture = "Excavator",
+     .codeName = "Stoney Ridge", .technology = "GlobalFoundries 28 nm"},  // RG 15h 70h-7Fh (ST-A0 00670F00h); illumos
+
+    // ---- Family 16h: Jaguar, Puma ----
+    // Models 00h-0Fh (KB-A1) are one die: Temash (A4-1200, A4-1250, A6-1450
+    // tablets), Kyoto (Opteron X1100/X2100), Kabini (everything else).
+    {.vendor = A, .family = 0x16, .modelFirst = 0x00, .modelLast = 0x0F, .brandContains = "A4-12",
+     .microarchitecture = "Jaguar", .codeName = "Temash", .technology = "TSMC 28 nm"},  // RG 16h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x16, .modelFirst = 0x00, .modelLast = 0x0F, .brandContains = "A6-14",
+     .microarchitecture = "Jaguar", .codeName = "Temash", .technology = "TSMC 28 nm"},  // RG 16h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x16, .modelFirst = 0x00, .modelLast = 0x0F, .brandContains = "Opteron",
+     .microarchitecture = "Jaguar", .codeName = "Kyoto", .technology = "TSMC 28 nm"},  // RG 16h 00h-0Fh; AMD
+    {.vendor = A, .family = 0x16, .modelFirst = 0x00, .modelLast = 0x0F, .microarchitecture = "Jaguar",
+     .codeName = "Kabini", .technology = "TSMC 28 nm"},  // RG 16h 00h-0Fh (KB-A1 00700F01h); illumos; dump A4-5000
+    // Models 30h-3Fh (ML-A1): Mullins (the "Micro" tablet parts) and Beema.
+    {.vendor = A, .family = 0x16, .modelFirst = 0x30, .modelLast = 0x3F, .brandContains = "Micro-",
+     .microarchitecture = "Puma", .codeName = "Mullins", .technology = "GlobalFoundries 28 nm"},  // RG 16h 30h-3Fh; AMD
+    {.vendor = A, .family = 0x16, .modelFirst = 0x30, .modelLast = 0x3F, .microarchitecture = "Puma",
+     .codeName = "Beema", .technology = "GlobalFoundries 28 nm"},  // RG 16h 30h-3Fh (ML-A1 00730F01h); illumos
+
+    // ---- Family 17h: Zen, Zen+, Zen 2 ----
+    // Models 00h-07h (ZP, "Zeppelin") are one die: Naples (EPYC 7001),
+    // Whitehaven (Threadripper 1000), Summit Ridge (Ryzen 1000).
+    {.vendor = A, .family = 0x17, .modelFirst = 0x00, .modelLast = 0x07, .brandContains = "EPYC",
+     .microarchitecture = "Zen", .codeName = "Naples",
+     .technology = "GlobalFoundries 14 nm"},  // RG 17h 00h-0Fh; illumos; AMD
+    {.vendor = A, .family = 0x17, .modelFirst = 0x00, .modelLast = 0x07, .brandContains = "Threadripper",
+     .microarchitecture = "Zen", .codeName = "Whitehaven", .technology = "GlobalFoundries 14 nm"},  // illumos; AMD
+    {.vendor = A, .family = 0x17, .modelFirst = 0x00, .modelLast = 0x07, .microarchitecture = "Zen",
+     .codeName = "Summit Ridge",
+     .technology = "GlobalFoundries 14 nm"},  // RG 17h 00h-0Fh (ZP-B1 00800F11h); dump 1500X
+    // Models 08h-0Fh (PiR): Colfax (Threadripper 2000), Pinnacle Ridge (Ryzen 2000).
+    {.vendor = A, .family = 0x17, .modelFirst = 0x08, .modelLast = 0x0F, .brandContains = "Threadripper",
+     .microarchitecture = "Zen+", .codeName = "Colfax", .technology = "GlobalFoundries 12 nm"},  // illumos; AMD
+    {.vendor = A, .family = 0x17, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen+",
+     .codeName = "Pinnacle Ridge", .technology = "GlobalFoundries 12 nm"},  // illumos (PiR-B2 00800F82h)
+    {.vendor = A, .family = 0x17, .modelFirst = 0x10, .modelLast = 0x17, .microarchitecture = "Zen",
+     .codeName = "Raven Ridge", .technology = "GlobalFoundries 14 nm"},  // RG 17h 10h-1Fh (RV-B0/B1); illumos
+    {.vendor = A, .family = 0x17, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen+",
+     .codeName = "Picasso", .technology = "GlobalFoundries 12 nm"},  // RG 17h 10h-1Fh (PCO-B1 00810F81h); illumos
+    {.vendor = A, .family = 0x17, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen",
+     .codeName = "Dali", .technology = "GlobalFoundries 14 nm"},  // illumos (RV2X-A1 00820F01h)
+    // Models 30h-3Fh (SSP, "Starship"): Castle Peak (Threadripper 3000), Rome (EPYC 7002).
+    {.vendor = A, .family = 0x17, .modelFirst = 0x30, .modelLast = 0x3F, .brandContains = "Threadripper",
+     .microarchitecture = "Zen 2", .codeName = "Castle Peak", .technology = "TSMC N7"},  // illumos; AMD
+    {.vendor = A, .family = 0x17, .modelFirst = 0x30, .modelLast = 0x3F, .microarchitecture = "Zen 2",
+     .codeName = "Rome", .technology = "TSMC N7"},  // RG 17h 30h-3Fh (SSP-B0 00830F10h); illumos
+    // Models 40h-4Fh are Zen 2 (Linux) with no published product code name.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 2",
+     .codeName = "", .technology = "TSMC N7"},  // Linux amd.c
+    {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .microarchitecture = "Zen 2",
+     .codeName = "Renoir", .technology = "TSMC N7"},  // RG 17h 60h-6Fh (RN-A1 00860F01h); illumos; dump 4800H
+    {.vendor = A, .family = 0x17, .modelFirst = 0x68, .modelLast = 0x6F, .microarchitecture = "Zen 2",
+     .codeName = "Lucienne", .technology = "TSMC N7"},  // illumos (LCN-A1 00860F81h)
+    {.vendor = A, .family = 0x17, .modelFirst = 0x70, .modelLast = 0x7F, .microarchitecture = "Zen 2",
+     .codeName = "Matisse", .technology = "TSMC N7"},  // RG 17h 70h-7Fh (MTS-B0 00870F10h); illumos; dump 3900
+    {.vendor = A, .family = 0x17, .modelFirst = 0x90, .modelLast = 0x97, .microarchitecture = "Zen 2",
+     .codeName = "Van Gogh", .technology = "TSMC N7"},  // illumos; Linux amd.c
+    {.vendor = A, .family = 0x17, .modelFirst = 0xA0, .modelLast = 0xAF, .microarchitecture = "Zen 2",
+     .codeName = "Mendocino", .technology = "TSMC N6"},  // illumos; Linux amd.c
+
+    // ---- Family 19h: Zen 3, Zen 3+, Zen 4, Zen 4c ----
+    {.vendor = A, .family = 0x19, .modelFirst = 0x00, .modelLast = 0x07, .microarchitecture = "Zen 3",
+     .codeName = "Milan", .technology = "TSMC N7"},  // RG 19h 00h-0Fh (GN-B0/B1/B2 00A00F1xh); illumos
+    {.vendor = A, .family = 0x19, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen 3",
+     .codeName = "Chagall",
+     .technology = "TSMC N7"},  // Threadripper PRO 5000WX, 00A00F82h (public dumps); illumos sTRX4
+    {.vendor = A, .family = 0x19, .modelFirst = 0x10, .modelLast = 0x17, .microarchitecture = "Zen 4",
+     .codeName = "Genoa", .technology = "TSMC N5"},  // RG 19h 10h-1Fh (RS-A0..B1 00A10F1xh); illumos
+    {.vendor = A, .family = 0x19, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen 4",
+     .codeName = "Storm Peak", .technology = "TSMC N5"},  // Threadripper 7000, 00A10F81h (public dumps); illumos TR5
+    {.vendor = A, .family = 0x19, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 3",
+     .codeName = "Vermeer", .technology = "TSMC N7"},  // RG 19h 20h-2Fh (VMR-B0/B2 00A20F1xh); illumos; dump 5800X3D
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 3+",
+     .codeName = "Rembrandt", .technology = "TSMC N6"},  // RG 19h 40h-4Fh (RMB-B0/B1 00A40F4xh); illumos
+    // Models 50h-5Fh (CZN-A0) are one die: Barcelo (Ryzen 5x25U and 7x30U
+    // parts) and Cezanne.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .brandContains = "25U",
+     .microarchitecture = "Zen 3", .codeName = "Barcelo", .technology = "TSMC N7"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .brandContains = "30U",
+     .microarchitecture = "Zen 3", .codeName = "Barcelo-R", .technology = "TSMC N7"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen 3",
+     .codeName = "Cezanne", .technology = "TSMC N7"},  // RG 19h 50h-5Fh (CZN-A0 00A50F00h); illumos; dump 5900HS
+    // Models 60h-6Fh (RPL-B2) are one die: Dragon Range (Ryzen 7045HX
+    // mobile) and Raphael.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x60, .modelLast = 0x6F, .brandContains = "HX",
+     .microarchitecture = "Zen 4", .codeName = "Dragon Range", .technology = "TSMC N5"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x60, .modelLast = 0x6F, .microarchitecture = "Zen 4",
+     .codeName = "Raphael", .technology = "TSMC N5"},  // RG 19h 61h (RPL-B2 00A60F12h); illumos; dump 7700X
+    {.vendor = A, .family = 0x19, .modelFirst = 0x70, .modelLast = 0x74, .microarchitecture = "Zen 4",
+     .codeName = "Phoenix", .technology = "TSMC N4"},  // RG 19h 70h-7Fh (PHX-A1 00A70F41h); illumos
+    // Model 75h is the Phoenix die of the Ryzen 8040 mobile parts (Hawk
+    // Point) and of the Ryzen 8000G desktop parts, which AMD names Phoenix.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .brandContains = "G w/",
+     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .microarchitecture = "Zen 4",
+     .codeName = "Hawk Point", .technology = "TSMC N4"},  // 00A70F52h (public dumps); AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x78, .modelLast = 0x7F, .microarchitecture = "Zen 4",
+     .codeName = "Phoenix 2", .technology = "TSMC N4"},  // 00A70F80h (public dumps); illumos Phoenix range
+    // Models A0h-AFh (RSDN) are one die: Siena (EPYC 8004) and Bergamo (EPYC 97x4).
+    {.vendor = A, .family = 0x19, .modelFirst = 0xA0, .modelLast = 0xAF, .brandContains = "EPYC 8",
+     .microarchitecture = "Zen 4c", .codeName = "Siena", .technology = "TSMC N5"},  // illumos (SP6); AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0xA0, .modelLast = 0xAF, .microarchitecture = "Zen 4c",
+     .codeName = "Bergamo", .technology = "TSMC N5"},  // illumos (RSDN-A0..A2)
+
+    // ---- Family 1Ah: Zen 5, Zen 5c ----
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x00, .modelLast = 0x07, .microarchitecture = "Zen 5",
+     .codeName = "Turin", .technology = "TSMC N4P"},  // illumos (BRH-A0..C1 00B00F2xh); Linux amd.c
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen 5",
+     .codeName = "Shimada Peak", .technology = "TSMC N4P"},  // Threadripper 9000, 00B00F81h (public dumps)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x10, .modelLast = 0x1F, .microarchitecture = "Zen 5c",
+     .codeName = "Turin", .technology = "TSMC N3E"},  // illumos (BRHD, "dense Turin"); AMD
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 5",
+     .codeName = "Strix Point", .technology = "TSMC N4P"},  // Linux amd.c; dump HX 370 (00B20F40h)
+    // Models 40h-4Fh are one die: Fire Range (Ryzen 9000HX mobile) and Granite Ridge.
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "HX",
+     .microarchitecture = "Zen 5", .codeName = "Fire Range", .technology = "TSMC N4P"},  // AMD
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 5",
+     .codeName = "Granite Ridge", .technology = "TSMC N4P"},  // Linux amd.c; dump 9950X (00B40F40h)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x60, .modelLast = 0x6F, .microarchitecture = "Zen 5",
+     .codeName = "Krackan Point", .technology = "TSMC N4P"},  // Linux amd.c; 00B60F00h (public dumps)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x70, .modelLast = 0x7F, .microarchitecture = "Zen 5",
+     .codeName = "Strix Halo", .technology = "TSMC N4P"},  // Linux amd.c; 00B70F00h (public dumps)
+
+    // ---- Hygon family 18h ----
+    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x0F, .microarchitecture = "Zen",
+     .codeName = "Dhyana", .technology = "14 nm"},  // illumos (DN-A1 00900F01h); Linux hygon.c; dump C86
+};
+
+}  // namespace
+
+std::span<const CatalogRow> amdCatalog() { return rows; }
 
 }  // namespace quarnex::catalog

@@ -40,6 +40,13 @@ std::span<const CatalogRow> tableOf(CatalogVendor vendor) {
     }
 }
 
+// Zhaoxin's processors say "CentaurHauls" on some boards: the Zhaoxin rows
+// answer for that vendor string too.
+bool vendorMatches(CatalogVendor rowVendor, CatalogVendor inputVendor) {
+    return rowVendor == inputVendor ||
+           (rowVendor == CatalogVendor::zhaoxin && inputVendor == CatalogVendor::centaur);
+}
+
 }  // namespace
 
 CatalogVendor vendorFromString(std::string_view vendorString) {
@@ -49,7 +56,7 @@ CatalogVendor vendorFromString(std::string_view vendorString) {
 }
 
 bool rowMatches(const CatalogRow& row, const CatalogInput& input) {
-    return row.vendor == input.vendor && row.family == input.family && input.model >= row.modelFirst &&
+    return vendorMatches(row.vendor, input.vendor) && row.family == input.family && input.model >= row.modelFirst &&
            input.model <= row.modelLast && input.stepping >= row.steppingFirst &&
            input.stepping <= row.steppingLast &&
            (row.brandContains == nullptr || input.brand.find(row.brandContains) != std::string_view::npos) &&

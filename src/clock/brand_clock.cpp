@@ -1,5 +1,6 @@
 #include "clock/brand_clock.h"
 
+#include "core/brand_text.h"
 #include "core/text.h"
 
 namespace quarnex {
@@ -247,16 +248,16 @@ const Row* firstNamed(const char* brand, const Row (&rows)[N]) {
 }  // namespace
 
 double ratedClockFromBrand(const ProcessorRecord& record) {
-    const BrandClockRow* row = firstNamed(record.brandString, kRatedClockRows);
+    const BrandClockRow* row = firstNamed(BoundedBrand(record).text, kRatedClockRows);
     return row ? row->mhz : -1.0;
 }
 
 double ratedMultiplierFromBrand(ProcessorRecord& record, uint32_t busCode) {
     const BrandMultiplierRow* row = nullptr;
     if (busCode == 1) {
-        row = firstNamed(record.brandString, kMultiplierRowsBus133);
+        row = firstNamed(BoundedBrand(record).text, kMultiplierRowsBus133);
     } else if (busCode == 2) {
-        row = firstNamed(record.brandString, kMultiplierRowsBus100);
+        row = firstNamed(BoundedBrand(record).text, kMultiplierRowsBus100);
     } else {
         record.ratedMultiplier = record.multiplier;
         return record.ratedMultiplier;

@@ -186,7 +186,9 @@ std::optional<double> integratedSocketRatio(ProcessorRecord& r, uint16_t pmTimer
 // Bits 19..17 of the turbo ratio register 0x194 all set: the ratio limits
 // are unlocked. Nothing when the register cannot be read.
 void readOverclockingBins(ProcessorRecord& r) {
-    if (const std::optional<uint64_t> bins = readableMsr(0x194)) r.unlockedRatio = bits(lowDword(*bins), 19, 17) == 7 ? 1 : 0;
+    if (const std::optional<uint64_t> bins = readableMsr(0x194)) {
+        r.unlockedRatio = bits(lowDword(*bins), 19, 17) == 7 ? 1 : 0;
+    }
 }
 
 // Whether the ratio limits are unlocked ("K" and "X" parts).

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/module_state.h"
+#include "core/brand_text.h"
 #include "core/text.h"
 #include "clock/brand_clock.h"
 #include "clock/clock_arithmetic.h"
@@ -136,7 +137,7 @@ void intelClass7And8(ProcessorRecord& r, Decoding& d) {
     readRatedMultiplier(r, false);
     const double rated = ratedClockFromBrand(r);
     for (const BrandBusRow& row : kCore2BrandBusRows) {
-        if (contains(r.brandString, row.first) && contains(r.brandString, row.second)) {
+        if (brandHas(r, row.first) && brandHas(r, row.second)) {
             r.ratedMultiplier = row.ratedMultiplier;
             d.busIndex = row.busIndex;
             return;
@@ -234,7 +235,9 @@ void amdClass16(ProcessorRecord& r, Decoding& d) {
 }
 
 void amdClass17(ProcessorRecord& r, Decoding&) {
-    if (const std::optional<uint64_t> pstate = readableMsr(0xC0010071)) r.multiplier = pstateMultiplier12h(lowDword(*pstate));
+    if (const std::optional<uint64_t> pstate = readableMsr(0xC0010071)) {
+        r.multiplier = pstateMultiplier12h(lowDword(*pstate));
+    }
 }
 
 // The clock register a class decodes.

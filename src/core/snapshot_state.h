@@ -28,6 +28,9 @@ struct DetectionSnapshot {
     char textL1I[20] = {};
     char textL1D[20] = {};
     char snapSteppingName[32] = {};
+    // As large as the record's package field (68 bytes, not the 32 bytes a
+    // package name needs): the copy keeps any package text whole, so code 4
+    // and the model names never see a cut one.
     char snapPackage[68] = {};
     uint32_t snapDisplayModel = 0;
     uint32_t snapDisplayFamily = 0;

@@ -116,18 +116,23 @@ inline long long parseDecimalPrefix(const char* text) {
 }
 
 // Reads a decimal number with an optional fraction ("0.045", "0.50/0.35"
-// reads 0.5) as far as it parses; independent of the C locale. No digits
-// gives 0.
-inline double parseDecimalNumber(const char* text) {
-    if (!text) return 0.0;
+// reads 0.5) as far as it parses, in thousandths truncated toward zero;
+// independent of the C locale. No digits gives 0. The digits are collected
+// as one integer, so "0.035" is exactly 35 (0.035 times 1000 in double
+// precision is 34.99...). A whole part beyond 10^12 saturates.
+inline long long parseThousandths(const char* text) {
+    if (!text) return 0;
     while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = (*text++ == '-');
-    double value = 0.0;
-    while (*text >= '0' && *text <= '9') value = value * 10.0 + (*text++ - '0');
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        if (value < 1000000000000LL) value = value * 10 + (*text - '0');
+    }
+    value *= 1000;
     if (*text == '.') {
-        double scale = 0.1;
-        for (++text; *text >= '0' && *text <= '9'; ++text, scale /= 10.0) value += (*text - '0') * scale;
+        long long place = 100;
+        for (++text; *text >= '0' && *text <= '9' && place > 0; ++text, place /= 10) value += (*text - '0') * place;
     }
     return negative ? -value : value;
 }

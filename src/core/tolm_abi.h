@@ -1,4 +1,4 @@
-// Binary interface of the hardware-access component (libtolm.so / tolm.dll).
+// Binary interface of the hardware-access component (libtolm.so.1 / tolm.dll).
 // Every entry point is cdecl and exported undecorated, so a component built
 // with another compiler binds. Shared by the library, the Linux component and
 // the simulated components.

@@ -53,8 +53,9 @@ constexpr K8LateRow kK8Late[] = {
     {.extModels = {6}, .packageBits = {2, 3}, .brands = {5}, .product = "Athlon 64 FX", .codeName = " (Brisbane)", .modelKey = "AMD Athlon 64 FX", .logo = 9},
     {.extModels = {6}, .packageBits = {2, 3}, .brands = {6}, .product = "Sempron", .codeName = " (Sparta)", .modelKey = "AMD Sempron", .logo = 11},
     {.extModels = {6}, .packageBits = {2, 3}, .action = K8Name::engineeringSample},
-    // Extended models 4 and 5. The dual-core Turion row is one row with two
-    // code names by L2 size: Trinidad with 512 KB, Taylor otherwise.
+    // Extended models 4 and 5. The dual-core Turion is one entry with two
+    // code names by L2 size, written as the next two rows: Trinidad with
+    // 512 KB first, Taylor for any other size.
     {.extModels = {4, 5}, .packageBits = {0}, .brands = {2}, .cores = 2, .l2 = 512, .product = "Turion 64 X2", .codeName = " (Trinidad)", .modelKey = "AMD Turion 64 X2", .logo = 17},
     {.extModels = {4, 5}, .packageBits = {0}, .brands = {2}, .cores = 2, .product = "Turion 64 X2", .codeName = " (Taylor)", .modelKey = "AMD Turion 64 X2", .logo = 17},
     {.extModels = {4, 5}, .packageBits = {0}, .brands = {2}, .product = "Turion 64", .codeName = " (Richmond)", .modelKey = "AMD Turion 64", .logo = 13},

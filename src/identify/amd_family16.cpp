@@ -2,6 +2,7 @@
 // of the K10 generation. The product follows from the brand string, the core
 // count, the cache sizes and the stepping name (two letters, "-", revision
 // letter, revision digit: "RB-C2").
+#include "core/brand_text.h"
 #include "core/text.h"
 #include "identify/amd_identification.h"
 
@@ -79,8 +80,8 @@ void identifyAmdFamily16(ProcessorRecord& record, AmdWork& work) {
     copyText(work.texts.technology, (revision >= 'C' && revision <= 'Z') ? "0.045" : "0.065");
     record.clockMethod = 16;
 
-    if (contains(record.brandString, "Opteron")) {
-        if (!contains(record.brandString, "23") && !contains(record.brandString, "83")) {
+    if (brandHas(record, "Opteron")) {
+        if (!brandHas(record, "23") && !brandHas(record, "83")) {
             work.logo = 8;
             copyText(record.cpuName, "Opteron (Budapest)");
             copyText(record.modelKey, "AMD Opteron");

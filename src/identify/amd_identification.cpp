@@ -1,5 +1,6 @@
 #include "identify/amd_identification.h"
 
+#include "core/brand_text.h"
 #include "core/text.h"
 
 namespace quarnex {
@@ -177,7 +178,7 @@ bool multiplierMatches(MultiplierTest test, double multiplier) {
 
 void identifyK7(ProcessorRecord& record, AmdWork& work) {
     copyText(record.modelKey, "AMD K7");
-    record.multiProcessorK7 = (contains(record.brandString, "MP") || record.osProcessorCount >= 2) ? 1 : 0;
+    record.multiProcessorK7 = (brandHas(record, "MP") || record.osProcessorCount >= 2) ? 1 : 0;
     const bool mobile = record.fidVidControl != 0;
     for (const K7Row& row : kFamily6) {
         if (!row.models.contains(record.model)) continue;
@@ -273,7 +274,7 @@ void identifyAmdAfterLookup(ProcessorRecord& record, IdentificationTexts& texts)
         copyText(texts.package, record.package);
     }
 
-    record.logoNumber = correctAmdLogo(record.brandString, work.logo);
+    record.logoNumber = correctAmdLogo(BoundedBrand(record).text, work.logo);
     finishIdentification(record, 'a', texts);
 }
 

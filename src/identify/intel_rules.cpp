@@ -26,12 +26,6 @@ void applyChoice(const Choice& choice, ProcessorRecord& record, IntelWork& work)
 
 }  // namespace
 
-bool brandHas(const ProcessorRecord& record, const char* word) {
-    char brand[sizeof record.brandString + 1];
-    copyText(brand, record.brandString);  // bounded, whatever the record holds
-    return contains(brand, word);
-}
-
 bool holds(const Test& test, const ProcessorRecord& record) {
     return (!test.overDrive || record.processorType == 1) && test.stepping.holds(signedValue(record.stepping)) &&
            test.brandIndex.holds(signedValue(record.brandIndex)) && test.l2.holds(signedValue(record.cacheL2)) &&

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/brand_text.h"
 #include "core/processor_record.h"
 #include "identify/identification_frame.h"
 
@@ -94,9 +95,6 @@ struct IntelWork {
     IdentificationTexts texts;
     uint32_t logo = 10;
 };
-
-// Case-sensitive search of the brand string.
-bool brandHas(const ProcessorRecord& record, const char* word);
 
 bool holds(const Test& test, const ProcessorRecord& record);
 bool holdsWithEither(const Test& when, std::span<const Test> either, const ProcessorRecord& record);

@@ -1,5 +1,6 @@
 #include "identify/stepping_names.h"
 
+#include "core/brand_text.h"
 #include "core/text.h"
 
 namespace quarnex {
@@ -155,7 +156,7 @@ const char* findStepping(const SteppingRow (&table)[N], uint32_t key) {
 bool refinementHolds(const SteppingRefinement& rule, const ProcessorRecord& record) {
     if (rule.cacheL2 != 0) return record.cacheL2 == rule.cacheL2;
     for (const char* text : rule.brandHasAny) {
-        if (text && contains(record.brandString, text)) return true;
+        if (text && brandHas(record, text)) return true;
     }
     return false;
 }

@@ -10,6 +10,8 @@ SystemSeam& seam() { return installed ? *installed : nativeSeam(); }
 
 void installSeam(SystemSeam* implementation) { installed = implementation; }
 
+bool SystemSeam::tolmPath(char*, size_t) { return false; }
+
 uint32_t SystemSeam::readMappedDword(uintptr_t linear) {
     return *reinterpret_cast<const volatile uint32_t*>(linear);
 }

@@ -3,6 +3,7 @@
 // target (Linux or Windows) or the machine simulator that tests and
 // `quarnex --dump` install.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace quarnex {
@@ -63,6 +64,10 @@ public:
     // Loads the hardware-access component and looks up its entry points;
     // nullptr when it cannot be loaded.
     virtual const TolmEntryPoints* loadTolm() = 0;
+    // The full path loadTolm loads the component from, for a host that
+    // tells its user where it looked; false when there is none (it cannot
+    // be worked out, or the implementation loads no file).
+    virtual bool tolmPath(char* out, size_t cap);
     virtual void showMessage(const char* text, const char* caption) = 0;
     // A dword of memory that the hardware-access component mapped at
     // `linear` (device registers such as the local APIC's, so every access

@@ -1,4 +1,4 @@
-// A stand-in libtolm.so for the loading tests: when anything loads it, it
+// A stand-in libtolm.so.1 for the loading tests: when anything loads it, it
 // creates the file that QUARNEX_PLANTED_MARK names, so a test sees whether
 // the library loaded it. It exports no entry point.
 #include <fcntl.h>

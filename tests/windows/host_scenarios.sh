@@ -142,7 +142,7 @@ same-as-linux)
     exit 77
   fi
   mkdir -p "$work/linux"
-  cp "$native/libquarnex.so" "$work/linux/"  # without libtolm.so, like the DLL without tolm.dll
+  cp "$native/libquarnex.so" "$work/linux/"  # without libtolm.so.1, like the DLL without tolm.dll
   (cd "$work" && "$native/tests/windows/quarnex_host" "$work/linux/libquarnex.so") >"$work/linux.txt" 2>/dev/null ||
     fail "the Linux host failed"
   QUARNEX_HOST_RUN=$QUARNEX_HOST

@@ -19,6 +19,10 @@
 #include "platform/system.h"
 #include "core/tolm_abi.h"
 
+#ifndef QUARNEX_PROGRAM_COMPONENT_FOLDER
+#define QUARNEX_PROGRAM_COMPONENT_FOLDER ""
+#endif
+
 namespace quarnex {
 
 namespace {
@@ -106,20 +110,25 @@ public:
 
     // The component is loaded from the folder of the file that holds this
     // code (libquarnex.so, or the program that links the library in), by its
-    // full path, never through the library search path: a libtolm.so planted
-    // in the working directory or on the search path never gets into a host
-    // that has hardware rights.
+    // full path, never through the library search path: a libtolm.so.1
+    // planted in the working directory or on the search path never gets into
+    // a host that has hardware rights. An installed program finds it in the
+    // library folder instead, by the path from its own folder that the build
+    // fixed (../lib/<multiarch>), resolved from its own absolute path too.
     // The path is looked up once: the file that holds this code stays where
     // it was loaded from for the life of the process.
     const TolmEntryPoints* loadTolm() override {
-        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) {
-            path_[0] = '\0';
-            return nullptr;
-        }
+        if (!knowPath()) return nullptr;
         void* handle = dlopen(path_, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         lookUpTolmEntryPoints(tolm_, [handle](const char* name) { return dlsym(handle, name); });
         return &tolm_;
+    }
+
+    bool tolmPath(char* out, size_t cap) override {
+        if (!knowPath() || std::strlen(path_) + 1 > cap) return false;
+        copyText(out, cap, path_);
+        return true;
     }
 
     void showMessage(const char* text, const char* caption) override {
@@ -129,37 +138,70 @@ public:
     bool publishedAcpi(PublishedAcpi& out) override { return readPublishedAcpi(out); }
 
 private:
-    static constexpr const char* kComponentFile = "libtolm.so";
+    // The component's file, named by its SONAME (its binary interface's version).
+    static constexpr const char* kComponentFile = "libtolm.so.1";
+    // Where an installed program that links the library in finds the
+    // component, relative to the program's folder (empty: beside it only).
+    static constexpr const char* kProgramComponentFolder = QUARNEX_PROGRAM_COMPONENT_FOLDER;
 
-    // The path of libtolm.so beside the file that holds this code.
+    // Works out path_ the first time; false when it cannot be.
+    bool knowPath() {
+        if (path_[0] == '\0' && !componentPath(path_, sizeof path_)) path_[0] = '\0';
+        return path_[0] != '\0';
+    }
+
+    // The component beside the file that holds this code; for a program
+    // without one beside it, the one in the folder the installation fixed.
     static bool componentPath(char* out, size_t cap) {
-        if (!ownFile(out, cap)) return false;
+        bool program = false;
+        if (!ownFile(out, cap, program)) return false;
         char* slash = std::strrchr(out, '/');
         if (!slash) return false;
         slash[1] = '\0';
-        if (size_t(slash + 1 - out) + std::strlen(kComponentFile) + 1 > cap) return false;
-        appendText(out, cap, kComponentFile);
+        const size_t folder = size_t(slash + 1 - out);
+        if (!appendWhole(out, cap, kComponentFile)) return false;
+        if (!program || kProgramComponentFolder[0] == '\0' || access(out, F_OK) == 0) return true;
+        out[folder] = '\0';
+        // The program's path is the kernel's, without links, so each leading
+        // ".." takes one folder off it (and the path tried reads plainly).
+        const char* rest = kProgramComponentFolder;
+        while (std::strncmp(rest, "..", 2) == 0 && (rest[2] == '/' || rest[2] == '\0')) {
+            char* end = out + std::strlen(out) - 1;  // its trailing slash
+            while (end > out && end[-1] != '/') --end;
+            if (end == out) return false;  // above the root
+            *end = '\0';
+            rest += rest[2] == '/' ? 3 : 2;
+        }
+        return (rest[0] == '\0' || (appendWhole(out, cap, rest) && appendWhole(out, cap, "/"))) &&
+               appendWhole(out, cap, kComponentFile);
+    }
+
+    // Appends `text` when all of it fits (a path cut to fit names another file).
+    static bool appendWhole(char* out, size_t cap, const char* text) {
+        if (std::strlen(out) + std::strlen(text) + 1 > cap) return false;
+        appendText(out, cap, text);
         return true;
     }
 
-    // The file that holds this code, found with dladdr. The loader names a
-    // library by the path it opened; when that is not absolute (the program
-    // itself, which it names as it was started, or a library opened by a
-    // relative path), the file is asked of the kernel instead: for the
-    // program (the loader's entry without a name) the link to its
-    // executable, otherwise the file mapped at this code's address in the
-    // process's memory map.
-    static bool ownFile(char* out, size_t cap) {
+    // The file that holds this code, found with dladdr: for the program (the
+    // loader's entry without a name) the kernel's link to its executable;
+    // for a library the path the loader opened it by, or when that is not
+    // absolute the file mapped at this code's address in the process's
+    // memory map. `program` tells whether that file is the program itself.
+    static bool ownFile(char* out, size_t cap, bool& program) {
         Dl_info info{};
         struct link_map* map = nullptr;
         const void* code = reinterpret_cast<const void*>(&nativeSeam);
         if (dladdr1(code, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return false;
+        program = map && map->l_name && map->l_name[0] == '\0';
+        // For the program the loader gives argv[0], which whoever starts it
+        // chooses (exec -a): only the kernel's link names its file.
+        if (program) return executableFile(out, cap);
         if (info.dli_fname && info.dli_fname[0] == '/') {
             if (std::strlen(info.dli_fname) + 1 > cap) return false;
             copyText(out, cap, info.dli_fname);
             return true;
         }
-        if (map && map->l_name && map->l_name[0] == '\0') return executableFile(out, cap);
         return mappedFile(uintptr_t(code), out, cap);
     }
 

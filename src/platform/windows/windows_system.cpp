@@ -104,6 +104,8 @@ public:
         return &tolm_;
     }
 
+    bool tolmPath(char* out, size_t cap) override { return componentPath(out, cap); }
+
     void showMessage(const char* text, const char* caption) override {
         MessageBoxA(nullptr, text, caption, MB_OK);
     }

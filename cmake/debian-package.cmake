@@ -1,0 +1,129 @@
+# The Debian packages (`cpack -G DEB` in the build folder), one per install
+# component, each with the copyright file made from LICENSE and a changelog:
+#
+#   libquarnex12     (library)      libquarnex.so.12, libtolm.so.1
+#   libquarnex-dev   (development)  quarnex.h, libquarnex.so, CMake and pkg-config files
+#   quarnex          (command)      /usr/bin/quarnex, its man page, bash and zsh completions
+#   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
+#
+# The library's package asks for the loader cache to be rebuilt through
+# dpkg's ldconfig trigger, not from maintainer scripts (cmake/deb-fixup.cmake).
+set(QUARNEX_DEB_PACKAGES library development command python)
+set(QUARNEX_DEB_NAME_library libquarnex${PROJECT_VERSION_MAJOR})
+set(QUARNEX_DEB_NAME_development libquarnex-dev)
+set(QUARNEX_DEB_NAME_command quarnex)
+set(QUARNEX_DEB_NAME_python python3-quarnex)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${QUARNEX_DEB_PACKAGES})
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+find_program(QUARNEX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(QUARNEX_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+endif()
+
+set(QUARNEX_DEB_ABOUT
+    "Quarnex answers a host program's questions about the processor one item at
+a time, as text: vendor, name and code name, socket, process technology,
+family, model and stepping, brand string, caches, cores and threads,
+instruction-set extensions, bus and core clock, multiplier, thermal design
+power and the marketing model name. Programs load the shared library and call
+its two functions, QvFunc and QvFunc2.")
+
+foreach(part IN LISTS QUARNEX_DEB_PACKAGES)
+  string(TOUPPER ${part} PART)
+  set(CPACK_DEBIAN_${PART}_PACKAGE_NAME ${QUARNEX_DEB_NAME_${part}})
+endforeach()
+
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
+    "processor information library
+${QUARNEX_DEB_ABOUT}
+
+This package holds the shared library and its hardware-access component,
+libtolm.so.1, which reads model-specific registers, I/O ports and the firmware
+tables (as root, with the msr kernel module) for the clock items.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS library)
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+    "processor information library (development files)
+${QUARNEX_DEB_ABOUT}
+
+This package holds the header quarnex.h, which documents every query code, and
+the files that find_package(Quarnex) and pkg-config read.")
+
+set(CPACK_DEBIAN_COMMAND_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_COMMAND_DEPENDS library)
+set(CPACK_COMPONENT_COMMAND_DESCRIPTION
+    "processor information command
+${QUARNEX_DEB_ABOUT}
+
+This package holds the quarnex command, which prints the library's answers for
+this machine, or for a machine described in a file, as a readable report, as
+JSON, or one item at a time for scripts, with its bash and zsh completion.")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_COMPONENT_PYTHON_DEPENDS library)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS python3)
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+    "processor information library (Python 3 module)
+${QUARNEX_DEB_ABOUT}
+
+This package holds the Python 3 module quarnex, which loads the library with
+ctypes and returns its answers keyed by readable names.")
+
+# The copyright file, machine-readable, with the licence text of LICENSE.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" permission "${license}")
+string(REGEX REPLACE "\n+$" "" permission "${permission}")
+string(REGEX REPLACE "\n\n" "\n.\n" permission "${permission}")
+string(REGEX REPLACE "\n" "\n " permission "${permission}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" notice "${license}")
+set(copyright_holder "${CMAKE_MATCH_1}")
+file(WRITE ${CMAKE_BINARY_DIR}/debian/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Quarnex
+
+Files: *
+Copyright: ${copyright_holder}
+License: Expat
+ ${permission}
+")
+
+# The changelog of a native package, compressed.
+string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(WRITE ${CMAKE_BINARY_DIR}/debian/changelog
+"quarnex (${PROJECT_VERSION}) unstable; urgency=medium
+
+  * Quarnex ${PROJECT_VERSION}, packaged from its source tree with CPack.
+
+ -- ${QUARNEX_PACKAGE_CONTACT}  ${changelog_date}
+")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND ${QUARNEX_GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog VERBATIM)
+add_custom_target(quarnex_debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+
+# Each package's own documentation folder; only the packages install them
+# (EXCLUDE_FROM_ALL: a plain `cmake --install` installs LICENSE instead).
+foreach(part IN LISTS QUARNEX_DEB_PACKAGES)
+  install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${QUARNEX_DEB_NAME_${part}}
+          COMPONENT ${part} EXCLUDE_FROM_ALL)
+endforeach()
+
+# The ldconfig trigger, and no maintainer scripts that call ldconfig.
+file(WRITE ${CMAKE_BINARY_DIR}/debian/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb-fixup.cmake)
+set(CPACK_QUARNEX_DEB_LIBRARY_PREFIX "${QUARNEX_DEB_NAME_library}_")
+
+set(CPACK_GENERATOR DEB TGZ)
