@@ -121,7 +121,9 @@ std::vector<NoteLine> commandClockLines(const ClockNotes& notes) {
     } else {
         lines.push_back({"TSC rate", "N/A"});
     }
-    if (c.cpufreqCpu >= 0) {
+    if (c.cpufreqCpu >= 0 && c.cpufreqBaseMhz <= 0 && c.cpufreqMaxMhz <= 0) {
+        lines.push_back({"cpufreq", "not in sysfs (no cpufreq driver for cpu" + std::to_string(c.cpufreqCpu) + ")"});
+    } else if (c.cpufreqCpu >= 0) {
         const std::string where = " (cpu" + std::to_string(c.cpufreqCpu) + ")";
         lines.push_back({"cpufreq base", c.cpufreqBaseMhz > 0 ? megahertz(c.cpufreqBaseMhz) + " MHz" + where : "N/A"});
         lines.push_back({"cpufreq maximum", c.cpufreqMaxMhz > 0 ? megahertz(c.cpufreqMaxMhz) + " MHz" + where : "N/A"});

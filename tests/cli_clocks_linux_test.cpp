@@ -118,6 +118,14 @@ TEST_F(CommandClocks, TheReportSaysWhyInOneLineAndLabelsTheCommandsMeasurement) 
     EXPECT_EQ(reportValue(r.out, "cpufreq maximum"), "N/A");
 }
 
+TEST_F(CommandClocks, WithoutCpufreqOneLineSaysSo) {
+    const CommandRun r = run("--color never");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(reportValue(r.out, "cpufreq").rfind("not in sysfs (no cpufreq driver for cpu", 0), 0u) << r.out;
+    EXPECT_EQ(reportValue(r.out, "cpufreq base"), "<missing>");
+    EXPECT_EQ(reportValue(r.out, "cpufreq maximum"), "<missing>");
+}
+
 TEST_F(CommandClocks, FirmwareWithoutARootPointer) {
     write("/dev/mem", std::string(0x100000, '\0'));
     mkdir((top_ + "/sys/firmware").c_str(), 0755);
@@ -149,6 +157,21 @@ TEST_F(CommandClocks, TablesFoundButNoApicWindow) {
     EXPECT_EQ(parsed["answers"]["-1"], "1032");
     EXPECT_EQ(causesWithoutHypervisor(parsed["clocks"]),
               (std::vector<std::string>{"apic_unmapped", "port_missing", "msr_missing"}));
+}
+
+TEST_F(CommandClocks, WithoutTheComponentThatIsTheOneCause) {
+    // The command alone in a folder: the library loads no component, and
+    // the line names the path it was looked for at.
+    makeFolders("/bin");
+    ASSERT_EQ(std::system(("cp '" + std::string(QUARNEX_CLI) + "' '" + top_ + "/bin/quarnex'").c_str()), 0);
+    const CommandRun r = runShell("QUARNEX_SYSFS_ROOT='" + top_ + "/sys' '" + top_ + "/bin/quarnex' --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json c = json::parse(r.out)["clocks"];
+    EXPECT_EQ(causesWithoutHypervisor(c), (std::vector<std::string>{"component_missing"}));
+    const std::string why = c["why"];
+    EXPECT_EQ(why.rfind("the hardware-access component could not be loaded from /", 0), 0u) << why;
+    EXPECT_NE(why.find("/libtolm.so.1"), std::string::npos) << why;
+    EXPECT_TRUE(c["command"].is_object());
 }
 
 TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {

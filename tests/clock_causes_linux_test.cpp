@@ -53,6 +53,9 @@ TEST(LinuxClockCauses, OneLineInTheOrderTheLibraryMeetsThem) {
     unread.area = Area::unread;
     LinuxClockAccess noComponent = with(granted(), kMissing, kMissing, kMissing);
     noComponent.componentFound = false;
+    noComponent.componentPath = "/opt/quarnex/bin/libtolm.so.1";
+    LinuxClockAccess noComponentPath = noComponent;
+    noComponentPath.componentPath.clear();
     LinuxClockAccess standIns = with(granted(), kOpen, kOpen, kMissing);
     standIns.deviceRoot = "/tmp/devices";
     standIns.cpu = 3;
@@ -87,7 +90,9 @@ TEST(LinuxClockCauses, OneLineInTheOrderTheLibraryMeetsThem) {
          "the ACPI tables the root pointer names could not be read"},
         {"firmware area unreadable", unread, "0", {"firmware_unreadable"}, "/dev/mem could not be read at F0000"},
         {"no component: nothing else counts", noComponent, "0", {"component_missing"},
-         "libtolm.so is not beside the command"},
+         "the hardware-access component could not be loaded from /opt/quarnex/bin/libtolm.so.1"},
+        {"no component where the library looks", noComponentPath, "0", {"component_missing"},
+         "the hardware-access component could not be loaded"},
         {"another device root and processor", standIns, "1032", {"apic_unmapped", "msr_missing"},
          "the local-APIC registers at FEE00300 could not be mapped through /tmp/devices/mem; "
          "/tmp/devices/cpu/3/msr missing (no msr module: modprobe msr)"},

@@ -19,6 +19,7 @@
 
 #include "cli/clock_access.h"
 #include "cli/linux/clock_causes.h"
+#include "platform/hardware_access.h"
 #include "platform/root_pointer.h"
 #include "platform/system.h"
 
@@ -66,17 +67,10 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-// libtolm.so in the folder of the running program, where the library,
-// linked into it, loads the component from.
-bool componentBesideTheCommand() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return true;  // cannot tell: do not claim it is missing
-    self[n] = '\0';
-    char* slash = std::strrchr(self, '/');
-    if (!slash) return true;
-    *slash = '\0';
-    return exists(std::string(self) + "/libtolm.so");
+// Where the library looks for the component; empty when it cannot tell.
+std::string componentPath() {
+    char path[4096 + 32];
+    return nativeSeam().tolmPath(path, sizeof path) ? std::string(path) : std::string();
 }
 
 // The 64 KB of firmware at 0xF0000, read through the memory device.
@@ -136,7 +130,8 @@ void pairedReading(uint64_t& nanos, uint64_t& ticks) {
 
 std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
     LinuxClockAccess access;
-    access.componentFound = componentBesideTheCommand();
+    access.componentFound = hardwareAccessBound();
+    if (!access.componentFound) access.componentPath = componentPath();
     access.root = geteuid() == 0;
     access.deviceRoot = deviceRoot();
     const std::string sysfs = sysfsRoot();

@@ -53,7 +53,10 @@ void addFirmware(std::vector<ClockCause>& causes, const LinuxClockAccess& access
 std::vector<ClockCause> linuxClockCauses(const LinuxClockAccess& access, const std::string& portAnswer) {
     std::vector<ClockCause> causes;
     if (!access.componentFound) {
-        causes.push_back({"component_missing", "", "libtolm.so is not beside the command"});
+        causes.push_back({"component_missing", "",
+                          access.componentPath.empty()
+                              ? "the hardware-access component could not be loaded"
+                              : "the hardware-access component could not be loaded from " + access.componentPath});
         return causes;
     }
     addDevice(causes, access, "mem", access.mem);

@@ -15,7 +15,8 @@ enum class DeviceState { open, missing, refused };
 
 // What the command found, as libtolm.so would find it.
 struct LinuxClockAccess {
-    bool componentFound = true;  // libtolm.so beside the command
+    bool componentFound = true;  // the library bound libtolm.so.1
+    std::string componentPath;   // where it was looked for; empty when unknown
     bool root = false;           // effective user 0
     std::string lockdown;        // the kernel's active lockdown mode; empty for none or unknown
     std::string deviceRoot = "/dev";

@@ -1,6 +1,5 @@
-// On Windows the command can tell only whether tolm.dll is beside it (the
-// library, linked into the command, loads it from there); what the
-// component's driver could not reach stays unknown. Its own clock is the
+// On Windows the command can tell only whether the library loaded tolm.dll;
+// what the component's driver could not reach stays unknown. Its own clock is the
 // time-stamp counter against the performance counter; Windows has no
 // cpufreq.
 #define WIN32_LEAN_AND_MEAN
@@ -11,6 +10,8 @@
 #include <string>
 
 #include "cli/clock_access.h"
+#include "platform/hardware_access.h"
+#include "platform/system.h"
 
 namespace quarnex::cli {
 
@@ -18,21 +19,21 @@ namespace {
 
 constexpr unsigned kWindowUs = 5000;
 
-bool componentBesideTheCommand() {
-    char path[MAX_PATH + 16];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return true;  // cannot tell: do not claim it is missing
-    std::string folder(path, length);
-    const size_t separator = folder.find_last_of("\\/");
-    if (separator == std::string::npos) return true;
-    folder.resize(separator + 1);
-    return GetFileAttributesA((folder + "tolm.dll").c_str()) != INVALID_FILE_ATTRIBUTES;
+// Where the library looks for the component; empty when it cannot tell.
+std::string componentPath() {
+    char path[MAX_PATH + 32];
+    return nativeSeam().tolmPath(path, sizeof path) ? std::string(path) : std::string();
 }
 
 }  // namespace
 
 std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
-    if (!componentBesideTheCommand()) return {{"component_missing", "", "tolm.dll is not beside the command"}};
+    if (!hardwareAccessBound()) {
+        const std::string path = componentPath();
+        return {{"component_missing", "",
+                 path.empty() ? "the hardware-access component could not be loaded"
+                              : "the hardware-access component could not be loaded from " + path}};
+    }
     if (portAnswer != "0") {
         return {{"apic_unmapped", "", "the local-APIC registers at FEE00300 could not be mapped through tolm.dll"}};
     }
