@@ -212,7 +212,8 @@ int run(int argc, char** argv) {
     app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
     app.add_flag("--list-cpus", options.listCpus,
                  "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh and 1Ah)");
-    app.add_flag("--raw", options.raw, "print this machine's CPUID as a native machine file");
+    app.add_flag("--raw", options.raw,
+                 "print this machine's CPUID and the registers detection reads as a native machine file");
     app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
         ->type_name("WHEN")
         ->check(CLI::IsMember({"auto", "always", "never"}));

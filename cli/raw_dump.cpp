@@ -1,5 +1,9 @@
 #include "cli/raw_dump.h"
 
+#include <map>
+
+#include "platform/detection_registers.h"
+#include "platform/hardware_access.h"
 #include "platform/system.h"
 
 namespace quarnex::cli {
@@ -34,12 +38,41 @@ void collectLeaf(SystemSeam& system, uint32_t leaf, sim::LogicalProcessor& cpu) 
     }
 }
 
+// The registers detection reads, as this processor's component reads them;
+// the ones that fail are left out.
+void collectRegisters(sim::LogicalProcessor& cpu) {
+    for (uint32_t index : kDetectionRegisters) {
+        uint64_t value = 0;
+        if (readMsr(index, value)) cpu.msr[index] = value;
+    }
+}
+
+// Registers every processor reads alike go before the first `cpu` line; a
+// processor keeps its own only where it differs.
+void shareCommonRegisters(sim::Machine& machine) {
+    // A copy: the loop takes the shared ones out of the first processor too.
+    const std::map<uint32_t, uint64_t> first = machine.cpus.front().msr;
+    for (const auto& [index, value] : first) {
+        bool same = true;
+        for (const sim::LogicalProcessor& cpu : machine.cpus) {
+            const auto it = cpu.msr.find(index);
+            same = same && it != cpu.msr.end() && it->second == value;
+        }
+        if (!same) continue;
+        machine.commonMsr[index] = value;
+        for (sim::LogicalProcessor& cpu : machine.cpus) cpu.msr.erase(index);
+    }
+}
+
 }  // namespace
 
 sim::Machine collectThisMachine() {
-    SystemSeam& system = nativeSeam();
+    SystemSeam& system = seam();
     sim::Machine machine;
     machine.spelling = "native";
+    // The component as detection binds it; without it the file says so.
+    if (!hardwareAccessBound()) bindHardwareAccess();
+    machine.tolmAbsent = !hardwareAccessBound();
     const SystemReport report = system.systemReport();
     const uint32_t count = report.processorCount > 32 ? 32 : report.processorCount;
     for (uint32_t i = 0; i < count; ++i) {
@@ -53,9 +86,11 @@ sim::Machine collectThisMachine() {
                 collectLeaf(system, leaf, cpu);
             }
         }
+        collectRegisters(cpu);
         machine.cpus.push_back(std::move(cpu));
     }
     if (machine.cpus.empty()) machine.cpus.emplace_back();
+    shareCommonRegisters(machine);
     machine.processors = report.processorCount;
     machine.systemArchitecture = report.architecture;
     machine.systemType = report.processorType;

@@ -1,7 +1,7 @@
 // Fuzz target: the machine-file readers. Any bytes give either a machine of
 // 1 to 64 logical processors or an error that names the file; a machine read
-// back from its native writing has the same CPUID answers, registers and
-// system report.
+// back from its native writing has the same CPUID answers, registers,
+// component and system report.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +31,8 @@ bool sameCpuidAndRegisters(const quarnex::sim::Machine& a, const quarnex::sim::M
     for (size_t i = 0; i < a.cpus.size(); ++i) {
         if (!sameAnswers(a.cpus[i].cpuid, b.cpus[i].cpuid) || a.cpus[i].msr != b.cpus[i].msr) return false;
     }
-    return a.processors == b.processors && a.systemArchitecture == b.systemArchitecture &&
+    return a.tolmAbsent == b.tolmAbsent && a.processors == b.processors &&
+           a.systemArchitecture == b.systemArchitecture &&
            a.systemType == b.systemType && a.systemLevel == b.systemLevel;
 }
 

@@ -47,7 +47,6 @@ std::string writeFullNativeMachine(const sim::Machine& m, const std::string& com
             out += '\n';
         }
     }
-    if (m.tolmAbsent) out += "tolm absent\n";
     for (const auto& [key, value] : m.pci) {
         out += format("pci %u:%u.%u %X %08X\n", unsigned(key >> 16 & 0xFF), unsigned(key >> 11 & 0x1F),
                       unsigned(key >> 8 & 7), unsigned(key & 0xFC), unsigned(value));
@@ -66,6 +65,17 @@ std::string writeSystemToolDump(const sim::Machine& m) {
         for (const auto& [key, r] : answersOf(m, cpu)) {
             out += format("CPUID %08X: %08X-%08X-%08X-%08X [SL %02X]\n", unsigned(key >> 32), r.eax, r.ebx, r.ecx,
                           r.edx, unsigned(uint32_t(key)));
+        }
+    }
+    // The registers as the tools list them, one value for every processor
+    // (the first processor's).
+    if (!m.tolmAbsent) {
+        out += "------[ MSR Registers ]------\n";
+        std::map<uint32_t, uint64_t> registers = m.cpus.empty() ? std::map<uint32_t, uint64_t>{} : m.cpus[0].msr;
+        registers.insert(m.commonMsr.begin(), m.commonMsr.end());
+        for (const auto& [index, value] : registers) {
+            out += format("MSR %08X: %04X-%04X-%04X-%04X\n", unsigned(index), unsigned(value >> 48 & 0xFFFF),
+                          unsigned(value >> 32 & 0xFFFF), unsigned(value >> 16 & 0xFFFF), unsigned(value & 0xFFFF));
         }
     }
     return out;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace quarnex::sim {
 
@@ -103,7 +104,23 @@ struct ReadError {
     throw ReadError{std::string(name) + ":" + std::to_string(line) + ": " + what};
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A word of the file inside a message, quoted. Bytes outside printable ASCII
+// are written as \xNN: the message goes to a terminal, which would take an
+// escape byte (or a C1 byte) from a hostile file as a control sequence.
+std::string quoted(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (unsigned char c : s) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out + "'";
+}
 
 // ---------------------------------------------------------------------------
 // Native format
@@ -282,7 +299,7 @@ void readNative(std::string_view name, const std::vector<std::string_view>& line
 }
 
 // ---------------------------------------------------------------------------
-// Public dumps (CPUID only)
+// Public dumps
 
 // Collects CPUID records into logical processors: a section header or a
 // repeated leaf 0 starts the next processor; a leaf repeated in a row lists
@@ -292,6 +309,17 @@ public:
     explicit DumpCollector(Machine& m) : m_(m) { m_.tolmAbsent = true; }
 
     void sectionHeader() { boundary_ = true; }
+
+    // A section of model-specific registers: the machine has the
+    // hardware-access component, and its listed registers read on every
+    // logical processor. The first line of an index wins, a failed one too
+    // (that register is then not listed).
+    void registerSection() { m_.tolmAbsent = false; }
+    void addRegister(uint32_t index, std::optional<uint64_t> value) {
+        registerSection();
+        if (!registersSeen_.insert(index).second) return;
+        if (value) m_.commonMsr.emplace(index, *value);
+    }
 
     // Records past the processors a machine holds are left out.
     void add(uint32_t leaf, std::optional<uint32_t> subleaf, const CpuidResult& r, bool overwrite) {
@@ -321,6 +349,7 @@ private:
     }
 
     Machine& m_;
+    std::set<uint32_t> registersSeen_;
     bool boundary_ = false;
     bool full_ = false;
     std::optional<uint32_t> lastLeaf_;
@@ -496,7 +525,7 @@ bool onlyNotes(RecordCursor& c) {
 
 bool aidaStartsRecord(std::string_view line) { return startsToolRecord(line, "CPUID"); }
 
-bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID"); }
+bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID") || beginsWord(line, "MSR"); }
 
 std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
     RecordCursor c(line);
@@ -522,6 +551,45 @@ std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
 
 void readProcessorHeader(std::string_view, int, std::string_view line, DumpCollector& out) {
     if (isProcessorHeader(line)) out.sectionHeader();
+}
+
+// The registers that count on their own (the time-stamp counter, MPERF and
+// APERF) are the simulated clock's, not the dump's.
+bool isCountingRegister(uint32_t index) { return index == 0x10 || index == 0xE7 || index == 0xE8; }
+
+// "MSR 00000198: 0000-2808-0000-1F00 [notes]", "< FAILED >" for a register
+// the tool could not read.
+void aidaReadRegister(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    RecordCursor c(line);
+    const auto index = toolRecordIndex(c, "MSR");
+    bool failed = false;
+    std::optional<uint64_t> value;
+    if (index && c.peek() == '<') {
+        c.take('<');
+        c.skipBlanks();
+        failed = c.take("FAILED");
+        c.skipBlanks();
+        failed = failed && c.take('>');
+    } else if (index) {
+        uint64_t v = 0;
+        int group = 0;
+        for (; group < 4; ++group) {
+            if (group > 0 && !c.take('-')) break;
+            const auto part = c.hex(4);
+            if (!part) break;
+            v = v << 16 | *part;
+        }
+        if (group == 4) value = v;
+    }
+    if (!(failed || value) || !onlyNotes(c)) fail(name, number, badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV"));
+    if (isCountingRegister(*index)) out.registerSection();
+    else out.addRegister(*index, value);
+}
+
+void aidaReadOther(std::string_view name, int number, std::string_view line, DumpCollector& out) {
+    if (startsToolRecord(line, "MSR")) return aidaReadRegister(name, number, line, out);
+    if (line.find("MSR Registers") != std::string_view::npos) out.registerSection();
+    readProcessorHeader(name, number, line, out);
 }
 
 // --- libcpuid raw dumps: "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"
@@ -626,7 +694,7 @@ void cpuidRReadOther(std::string_view, int, std::string_view line, DumpCollector
 }
 
 constexpr DumpSpelling kDumpSpellings[] = {
-    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, readProcessorHeader},
+    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, aidaReadOther},
     {"libcpuid", libcpuidStartsRecord, libcpuidIsCutStart, libcpuidParse, readProcessorHeader},
     {"cpuid-r", cpuidRStartsRecord, cpuidRIsCutStart, cpuidRParse, cpuidRReadOther},
 };
@@ -815,6 +883,9 @@ std::string writeNativeMachine(const Machine& machine, std::string_view comment)
         out += "system " + std::to_string(machine.systemArchitecture) + " " + std::to_string(machine.systemType) +
                " " + std::to_string(machine.systemLevel) + "\n";
     }
+    // A dump of CPUID alone describes a machine without the component; one
+    // with registers, a machine whose component reads them.
+    if (machine.tolmAbsent) out += "tolm absent\n";
     writeCpuid(out, machine.commonCpuid);
     writeMsr(out, machine.commonMsr);
     for (size_t i = 0; i < machine.cpus.size(); ++i) {

@@ -26,7 +26,9 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error);
 // kMaxMachineFileBytes of it.
 bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error);
 
-// Writes `machine` as a native machine file (CPUID of every processor).
+// Writes `machine` as a native machine file: CPUID and registers of every
+// processor, whether the component is there, and the system's processor
+// report.
 std::string writeNativeMachine(const Machine& machine, std::string_view comment);
 
 }  // namespace quarnex::sim

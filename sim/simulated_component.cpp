@@ -102,6 +102,7 @@ const TolmEntryPoints* Simulator::loadTolm() {
 // IA32_APERF counts at the core clock like the time-stamp counter; every
 // other register is the machine file's, and one it does not list fails.
 int Simulator::readMsr(uint32_t index, uint32_t value[2]) {
+    registersAsked_.insert(index);
     uint64_t v = 0;
     if (index == kMsrAperf) {
         v = readTimeStampCounter();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     // Its entry points reach the simulator that loaded it last, while that
     // one lives; `tolm absent` makes loadTolm fail.
     int readMsr(uint32_t index, uint32_t value[2]);
+    // Every register index asked of the component, read or not.
+    const std::set<uint32_t>& registersAsked() const { return registersAsked_; }
     TolmMapping mapMemory(uint64_t address, uint32_t length);
     int unmapMemory(uintptr_t linear, uint32_t token);
     int unmapMemory(uintptr_t linear);
@@ -137,6 +140,7 @@ private:
     std::map<uint32_t, Mapping> mappings_;  // by token
     uint32_t nextToken_ = 1;
     std::vector<MemoryRequest> memoryRequests_;
+    std::set<uint32_t> registersAsked_;
     uint32_t pciAddress_ = 0;
     std::map<uint32_t, uint32_t> pci_;
 };

@@ -25,7 +25,7 @@ struct DumpAnswers {
 };
 
 void expectAnswers(SimulatedHost& host, const DumpAnswers& d) {
-    host.ask(QV_DETECT);
+    host.detect();
     EXPECT_EQ(host.ask(QV_CODE_NAME), d.codeName) << d.file;
     EXPECT_EQ(host.ask(QV_TECHNOLOGY), d.technology) << d.file;
     EXPECT_EQ(host.ask(QV_PACKAGE), d.package) << d.file;
@@ -33,9 +33,11 @@ void expectAnswers(SimulatedHost& host, const DumpAnswers& d) {
     EXPECT_EQ(host.ask(QV_STEPPING_NAME), d.steppingName) << d.file;
 }
 
-// The dumps hold no machine-specific registers, so the K7 rows that test the
-// multiplier see what a first run sees; the Barton here is not MP-capable,
-// so its row does not depend on it. The A8-7680 among the libcpuid dumps
+// The K7 rows that test the multiplier see what a first run sees: the
+// Barton dump has no register section (so no second identification), and it
+// is not MP-capable, so its row does not depend on it. The other dumps'
+// registers (the AMD clock and P-state registers) change none of these
+// answers. The A8-7680 among the libcpuid dumps
 // (family 15h model 60h, 2015) is later than every processor the tables name
 // and is left out.
 constexpr DumpAnswers kDumps[] = {

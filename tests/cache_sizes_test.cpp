@@ -254,15 +254,22 @@ TEST(CacheAnswers, EveryDump) {
         // Header: 32 KB, 32 KB, 3072 KB; one thread answers, so no count on
         // level 2.
         {"GenuineIntel0010676_Penryn_CPUID.txt", "2x32 KBytes", "2x32 KBytes", "3072 KBytes", "N/A"},
-        // From here on the header sizes agree; the counts are the core
-        // identifiers of leaf 4 (8 for these four-core parts).
-        {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "8x32 KBytes", "8x32 KBytes", "8x256 KBytes", "8192 KBytes"},
-        {"GenuineIntel0020652_Clarkdale_CPUID.txt", "8x32 KBytes", "8x32 KBytes", "8x256 KBytes", "4096 KBytes"},
+        // From here on the header sizes agree; the counts are the cores:
+        // those of register 0x35 where the core-count rule reads it
+        // (bits 31:16), else the core identifiers of leaf 4 (8 for these
+        // parts). Lynnfield: 0x35 = 00040008, 4 cores.
+        {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "4x32 KBytes", "4x32 KBytes", "4x256 KBytes", "8192 KBytes"},
+        // 0x35 = 00020004: 2 cores.
+        {"GenuineIntel0020652_Clarkdale_CPUID.txt", "2x32 KBytes", "2x32 KBytes", "2x256 KBytes", "4096 KBytes"},
         // Descriptor 0xFF: all sizes from leaf 4, the instruction size through
-        // the unified field.
-        {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "8x32 KBytes", "8x32 KBytes", "8x256 KBytes", "6144 KBytes"},
+        // the unified field. 0x35 = 00040004: 4 cores.
+        {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "4x32 KBytes", "4x32 KBytes", "4x256 KBytes", "6144 KBytes"},
+        // Inside 0x30660..0x306A0 the rule does not read 0x35 (the dump's
+        // read of it failed anyway): leaf 4's 8.
         {"GenuineIntel0030679_Silvermont_CPUID.txt", "8x24 KBytes", "8x32 KBytes", "4x512 KBytes", "N/A"},
-        {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "8x32 KBytes", "8x32 KBytes", "8x256 KBytes", "8192 KBytes"},
+        // 0x35 = 00040008: 4 cores.
+        {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "4x32 KBytes", "4x32 KBytes", "4x256 KBytes", "8192 KBytes"},
+        // No register section: leaf 4's 8.
         {"GenuineIntel00306C3_Haswell2_CPUID.txt", "8x32 KBytes", "8x32 KBytes", "8x256 KBytes", "8192 KBytes"},
         // Expected values of the dump: 32, 96, 1024 KB and no level 3, the
         // same sizes; counted over the four cores of leaf 0x80000008, the

@@ -146,6 +146,7 @@ constexpr BrandCase brandCases[] = {
     {"ChomperExtendedByStepping", CatalogVendor::amd, 5, 8, 12, "", "Chomper Extended"},
     {"IstanbulAtD0", CatalogVendor::amd, 0x10, 0x08, 0, "", "Istanbul"},
     {"LisbonAtD1", CatalogVendor::amd, 0x10, 0x08, 1, "", "Lisbon"},
+    {"GeodeNXByBrand", CatalogVendor::amd, 6, 8, 1, "AMD Geode NX 1500", "Geode NX", 256},
     {"ApplebredBy64KbL2", CatalogVendor::amd, 6, 8, 1, "AMD Duron(tm) Processor", "Applebred", 64},
     {"ThoroughbredBy256KbL2", CatalogVendor::amd, 6, 8, 1, "AMD Athlon(tm) XP 2400+", "Thoroughbred", 256},
     {"ThortonBy256KbL2", CatalogVendor::amd, 6, 0xA, 0, "AMD Athlon(tm) XP 2400+", "Thorton", 256},

@@ -4,12 +4,11 @@
 // with the other tables' in catalog_tables_test.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "catalog/processor_catalog.h"
-#include "simulated_host.h"
+#include "catalog_dumps.h"
 #include "test_names.h"
 
 using quarnex::catalog::CacheCondition;
@@ -19,18 +18,6 @@ using quarnex::catalog::CatalogVendor;
 
 namespace {
 
-// CPUID of the machine's first logical processor.
-class FirstProcessor final : public quarnex::catalog::CpuidSource {
-public:
-    explicit FirstProcessor(const quarnex::sim::Machine& machine) : machine_(machine) {}
-    quarnex::CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override {
-        return machine_.cpuidOf(0, leaf, subleaf);
-    }
-
-private:
-    const quarnex::sim::Machine& machine_;
-};
-
 struct DumpLookup {
     CatalogInput input;
     std::string brand;  // what input.brand points into
@@ -39,9 +26,7 @@ struct DumpLookup {
 
 DumpLookup lookUpDump(const std::string& path) {
     DumpLookup lookup;
-    const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(path);
-    FirstProcessor cpu(machine);
-    lookup.input = quarnex::catalog::catalogInputFromCpuid(cpu, lookup.brand);
+    lookup.input = quarnex::testing::catalogInputOfDump(path, lookup.brand);
     lookup.row = quarnex::catalog::findCatalogRow(lookup.input);
     return lookup;
 }
@@ -115,21 +100,17 @@ INSTANTIATE_TEST_SUITE_P(Dumps, IntelDumpIdentification, ::testing::ValuesIn(kIn
 // Every Intel dump in the repository, of every era: each is known to the
 // table, with a microarchitecture, and has its line in the table above.
 TEST(IntelCatalog, EveryIntelDumpHasAMicroarchitecture) {
-    const std::filesystem::path root = QUARNEX_DUMPS_DIR;
     std::set<std::string> listed;
     for (const ExpectedIdentification& expected : kIntelDumps) listed.insert(expected.file);
     int intelDumps = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
-        if (file.ends_with(".md")) continue;
-        const DumpLookup lookup = lookUpDump(entry.path().string());
-        if (lookup.input.vendor != CatalogVendor::intel) continue;
+    quarnex::testing::forEachCatalogDump([&](const std::string& file, const CatalogInput& input) {
+        if (input.vendor != CatalogVendor::intel) return;
         ++intelDumps;
-        ASSERT_NE(lookup.row, nullptr) << file;
-        EXPECT_STRNE(lookup.row->microarchitecture, "") << file;
+        const CatalogRow* row = quarnex::catalog::findCatalogRow(input);
+        ASSERT_NE(row, nullptr) << file;
+        EXPECT_STRNE(row->microarchitecture, "") << file;
         EXPECT_TRUE(listed.count(file)) << file << " has no expected identification";
-    }
+    });
     EXPECT_GT(intelDumps, 0);
 }
 

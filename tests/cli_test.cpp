@@ -42,12 +42,16 @@ TEST(Command, BadMachineFilesExitWithStatus2AndNameTheLine) {
         {"--dump '" + dump("GenuineIntel0000F29_P4_Northwood_CPUID.txt") + "' --dump '" + bad + "'", bad + ":3: "},
         {"--affinity x", "affinity"},
         {"--no-such-flag", "no-such-flag"},
+        // The file's own bytes are escaped, never sent to the terminal.
+        {"--dump '" + writeTemp("escape.txt", "quarnex-machine 1\n\033[2J\x9B" "1m 1\n") + "'",
+         ":2: unknown statement '\\x1B[2J\\x9B1m'"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.arguments + " 2>&1");
         EXPECT_EQ(r.status, 2) << c.arguments;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_EQ(r.out.rfind("quarnex: ", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.find_first_of("\033\x9B"), std::string::npos) << r.out;
     }
 }
 
@@ -251,7 +255,8 @@ TEST(CommandQuery, PrintsTheRawAnswerOfEachCodeAsJsonHasIt) {
     const std::vector<std::string> expected = {answers["14"], answers["23"], answers["2"], answers["36"],
                                                answers["-1"], "N/A", answers["10"]};
     EXPECT_EQ(linesOf(r.out), expected);
-    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz");
+    // The dump's register 0xCE has bit 27 set: an engineering sample.
+    EXPECT_EQ(linesOf(r.out)[0], "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz (ES)");
 }
 
 TEST(CommandQuery, OneLinePerMachineFile) {

@@ -28,7 +28,11 @@ struct DumpAnswers {
 // from leaf 0x80000008; threads are counted over that many processors
 // unless the signature rule gives them. Display family and model of every
 // vendor but Intel come from leaf 0x80000001 (0 where a dump's processor
-// reports no such leaf).
+// reports no such leaf). A dump with a register section has the component:
+// where the signature rule reads 0x35, its bits 31:16 are the cores and
+// 15:0 the threads; and the engineering-sample step (on the seven sockets)
+// puts " (ES)" after the brand text when 0x17 bit 27 is clear (0xCE bit 27
+// set on Sandy and Ivy Bridge).
 const DumpAnswers kDumps[] = {
     {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "1", "1", "5", "8", "0", "6", "8", "AMD-K6(tm) 3D processor", "0080-01BF-0000-0580"},
     {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "1", "1", "6", "A", "0", "7", "A", "AMD Athlon(tm) XP 3200+", "0383-FBFF-0000-06A0"},
@@ -44,15 +48,24 @@ const DumpAnswers kDumps[] = {
     {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "1", "1", "6", "8", "6", "6", "8", "N/A", "0383-F9FF-0000-0686"},
     {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "1", "1", "6", "D", "8", "6", "D", "Intel(R) Pentium(R) M processor 1.60GHz", "AFE9-FBFF-0000-06D8"},
     {"GenuineIntel00006F6_Conroe_CPUID.txt", "2", "2", "6", "F", "6", "6", "F", "Intel(R) Core(TM)2 CPU         X6800  @ 2.93GHz", "BFEB-FBFF-0000-06F6"},
-    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "4", "4", "6", "F", "7", "6", "F", "Intel(R) Core(TM)2 Quad CPU           @ 2.66GHz", "BFEB-FBFF-0000-06F7"},
+    // Model 15 stepping 7 on LGA775: 0x17 bit 27 clear (80440A2A), " (ES)".
+    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "4", "4", "6", "F", "7", "6", "F", "Intel(R) Core(TM)2 Quad CPU           @ 2.66GHz (ES)", "BFEB-FBFF-0000-06F7"},
     {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "1", "1", "F", "2", "9", "F", "2", "Intel(R) Pentium(R) 4 CPU 2.80GHz", "BFEB-FBFF-0000-0F29"},
     {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", "1", "1", "F", "3", "4", "F", "3", "Intel(R) Pentium(R) 4 CPU 3.00GHz", "BFEB-FBFF-0000-0F34"},
     {"GenuineIntel0010676_Penryn_CPUID.txt", "2", "2", "6", "7", "6", "6", "17", "Intel(R) Core(TM)2 Duo CPU     P8400  @ 2.26GHz", "BFEB-FBFF-0001-0676"},
-    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "8", "8", "6", "E", "5", "6", "1E", "Intel(R) Core(TM) i7 CPU         860  @ 2.80GHz", "BFEB-FBFF-0001-06E5"},
-    {"GenuineIntel0020652_Clarkdale_CPUID.txt", "4", "8", "6", "5", "2", "6", "25", "Intel(R) Core(TM) i5 CPU         650  @ 3.20GHz", "BFEB-FBFF-0002-0652"},
-    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "4", "8", "6", "A", "7", "6", "2A", "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz", "BFEB-FBFF-0002-06A7"},
+    // 0x35 = 00040008: 4 cores, 8 threads (leaf 4 gave 8 cores); 0x17 bit 27
+    // clear (low dword 0) on LGA1156: " (ES)".
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "8", "4", "6", "E", "5", "6", "1E", "Intel(R) Core(TM) i7 CPU         860  @ 2.80GHz (ES)", "BFEB-FBFF-0001-06E5"},
+    // 0x35 = 00020004: 2 cores, 4 threads (leaf 4 gave 8 cores); 0x17 bit 27
+    // clear (low dword 0) on LGA1156: " (ES)".
+    {"GenuineIntel0020652_Clarkdale_CPUID.txt", "4", "2", "6", "5", "2", "6", "25", "Intel(R) Core(TM) i5 CPU         650  @ 3.20GHz (ES)", "BFEB-FBFF-0002-0652"},
+    // 0x35 = 00040004: 4 cores, 4 threads (leaf 4 gave 8 cores); 0xCE bit 27
+    // set (78011F00): " (ES)".
+    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "4", "4", "6", "A", "7", "6", "2A", "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz (ES)", "BFEB-FBFF-0002-06A7"},
     {"GenuineIntel0030679_Silvermont_CPUID.txt", "2", "8", "6", "7", "9", "6", "37", "Intel(R) Atom(TM) CPU  E3827  @ 1.74GHz", "BFEB-FBFF-0003-0679"},
-    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "8", "8", "6", "A", "9", "6", "3A", "Intel(R) Core(TM) i7-3770K CPU @ 3.50GHz", "BFEB-FBFF-0003-06A9"},
+    // 0x35 = 00040008: 4 cores, 8 threads (leaf 4 gave 8 cores); 0xCE bit 27
+    // clear (F0012300): no " (ES)".
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "8", "4", "6", "A", "9", "6", "3A", "Intel(R) Core(TM) i7-3770K CPU @ 3.50GHz", "BFEB-FBFF-0003-06A9"},
     {"GenuineIntel00306C3_Haswell2_CPUID.txt", "8", "8", "6", "C", "3", "6", "3C", "Intel(R) Core(TM) i7-4765T CPU @ 2.00GHz", "BFEB-FBFF-0003-06C3"},
     {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test", "4", "4", "F", "0", "1", "15", "60", "AMD A8-7680 Radeon R7, 10 Compute Cores 4C+6G  ", "178B-FBFF-0066-0F01"},
     {"libcpuid/intel-core-i7-cpu-920.test", "1", "8", "6", "A", "4", "6", "1A", "Intel(R) Core(TM) i7 CPU         920  @ 2.67GHz", "BFEB-FBFF-0001-06A4"},

@@ -1,8 +1,11 @@
 // Intel identification on the real CPUID dumps, through the simulated host:
 // code name (2), technology (3), package (4), logo file (34) and brand index
-// (7) as a host sees them after query code 0. The dumps carry no hardware-access
-// component, so only the first identification runs, with the platform
-// identifier and bus clock not measured (0).
+// (7) as a host sees them after query codes -1 and 0. A dump with a register
+// section has the hardware-access component: the second identification runs
+// with the platform identifier of 0x17 (bits 52:50) where the clock step
+// reads it (family 15, family 6 from full model 7). Dumps without one run
+// the first identification only, with the platform identifier and bus clock
+// not measured (0).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +32,9 @@ const DumpAnswers kDumps[] = {
     // Family 5 model 4. The header's "Socket 7" is no rule's: the Pentium
     // rows set no package.
     {"GenuineIntel0000543_P55C_CPUID.txt", "P55C", "0.35 micron", "N/A", "i10.bmp", "0"},
-    // Family 6 model 8, L2 128 (descriptor 0x41) and platform identifier 0:
-    // the "L2 at most 128" row. The header says "Coppermine-128"; the row's
+    // Family 6 model 8, L2 128 (descriptor 0x41) and platform identifier 4
+    // (0x17 = 7F33-0000-...), not odd: the "L2 at most 128" row, as with the
+    // unmeasured 0. The header says "Coppermine-128"; the row's
     // code name is "Coppermine-128K".
     {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "Coppermine-128K", "0.18 micron", "Socket 370", "i24.bmp", "1"},
     // Model 13 with L2 2048: Pentium M. Models 12 and 13 always give
@@ -43,19 +47,23 @@ const DumpAnswers kDumps[] = {
     {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "Kentsfield", "65 nm", "LGA775", "i21.bmp", "0"},
     // Family 15 model 2, brand index 9, two threads: "Pentium 4 HT
     // (Northwood)", whose code name lacks the header's "HyperThreading".
-    // With the platform identifier unmeasured the package is
-    // "Socket 478/LGA775", not the header's "Socket 478".
-    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "Northwood", "0.13 micron", "Socket 478/LGA775", "i11.bmp", "9"},
+    // 0x17 = 000A-0000-...: platform identifier 2, so the package from the
+    // platform identifier is the header's "Socket 478" (unmeasured it would
+    // be "Socket 478/LGA775").
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "Northwood", "0.13 micron", "Socket 478", "i11.bmp", "9"},
     // Family 15 model 3, L2 1024 with "Pentium" in the brand string (so no
-    // Xeon group), two threads: "Pentium 4 HT (Prescott)".
+    // Xeon group), two threads: "Pentium 4 HT (Prescott)". No register
+    // section: the platform identifier stays unmeasured.
     {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", "Prescott", "90 nm", "Socket 478/LGA775", "i11.bmp", "0"},
     // Full model 23 with two cores: "Core 2 Duo (Wolfdale)" on "LGA775".
     // This model has no mobile rule, so the header's "Penryn-3M" on
-    // "Socket 479" is not produced.
+    // "Socket 479" is not produced, not even with the mobile platform
+    // identifier 7 of its 0x17 (001C-0000-...).
     {"GenuineIntel0010676_Penryn_CPUID.txt", "Wolfdale", "45 nm", "LGA775", "i19.bmp", "0"},
     // Full model 26, stepping 4, eight cores as leaf 4 counts them, L3 8192:
     // the i7 Bloomfield with logo 27 (the unlocked-multiplier step that can
-    // make it 28 needs the hardware-access component, which dumps lack).
+    // make it 28 needs the hardware-access component, which libcpuid dumps
+    // lack).
     {"libcpuid/intel-core-i7-cpu-920.test", "Bloomfield", "45 nm", "LGA1366", "i27.bmp", "0"},
     {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "Lynnfield", "45 nm", "LGA1156", "i12.bmp", "0"},
     {"GenuineIntel0020652_Clarkdale_CPUID.txt", "Clarkdale", "32 nm", "LGA1156", "i12.bmp", "0"},
@@ -70,7 +78,7 @@ const DumpAnswers kDumps[] = {
 TEST(IntelDumps, CodeNameTechnologyPackageAndLogo) {
     for (const DumpAnswers& dump : kDumps) {
         SimulatedHost host(machineFromFile(dumpPath(dump.file)));
-        host.ask(0);
+        host.detect();
         EXPECT_EQ(host.ask(2), dump.codeName) << dump.file;
         EXPECT_EQ(host.ask(3), dump.technology) << dump.file;
         EXPECT_EQ(host.ask(4), dump.package) << dump.file;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <map>
 #include <string>
 
 namespace quarnex::sim {
@@ -36,9 +37,11 @@ std::string readError(const std::string& text) {
     return error;
 }
 
-// Every dump in the repository: spelling, vendor, signature, processors, and
+// Every dump in the repository: spelling, vendor, signature, processors,
 // leaf 1 EBX of the last processor (its APIC id shows the sections were
-// told apart).
+// told apart), whether it has a register section (the component is then
+// present) and how many registers that section lists (the counting ones and
+// the failed ones left out, an index once).
 struct DumpCase {
     const char* file;
     const char* spelling;
@@ -46,38 +49,40 @@ struct DumpCase {
     uint32_t signature;
     size_t cpus;
     uint32_t lastLeaf1Ebx;
+    bool registerSection;
+    size_t registers;
 };
 
 const DumpCase kDumps[] = {
-    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "aida", "AuthenticAMD", 0x00000580, 1, 0x00000000},
-    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "aida", "AuthenticAMD", 0x000006A0, 1, 0x00000000},
-    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "aida", "AuthenticAMD", 0x00020FF0, 1, 0x00000800},
-    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "aida", "AuthenticAMD", 0x00040F33, 2, 0x01020800},
-    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "aida", "AuthenticAMD", 0x00100F42, 4, 0x03040800},
-    {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", "aida", "AuthenticAMD", 0x00300F10, 4, 0x03040800},
-    {"AuthenticAMD0500F10_K14_Bobcat_CPUID.txt", "aida", "AuthenticAMD", 0x00500F10, 2, 0x01020800},
-    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "aida", "AuthenticAMD", 0x00600F12, 8, 0x07080800},
-    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "aida", "AuthenticAMD", 0x00600F20, 8, 0x07080800},
-    {"CentaurHauls00006A9_C5J_Esther_CPUID.txt", "aida", "CentaurHauls", 0x000006A9, 1, 0x00010800},
-    {"GenuineIntel0000543_P55C_CPUID.txt", "aida", "GenuineIntel", 0x00000543, 2, 0x00000000},
-    {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "aida", "GenuineIntel", 0x00000686, 1, 0x00000001},
-    {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "aida", "GenuineIntel", 0x000006D8, 1, 0x00000816},
-    {"GenuineIntel00006F6_Conroe_CPUID.txt", "aida", "GenuineIntel", 0x000006F6, 2, 0x01020800},
-    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "aida", "GenuineIntel", 0x000006F7, 4, 0x01040800},
-    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "aida", "GenuineIntel", 0x00000F29, 2, 0x01020809},
-    {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", "aida", "GenuineIntel", 0x00000F34, 2, 0x01020800},
-    {"GenuineIntel0010676_Penryn_CPUID.txt", "aida", "GenuineIntel", 0x00010676, 2, 0x01020800},
-    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "aida", "GenuineIntel", 0x000106E5, 8, 0x07100800},
-    {"GenuineIntel0020652_Clarkdale_CPUID.txt", "aida", "GenuineIntel", 0x00020652, 4, 0x05100800},
-    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000206A7, 4, 0x06100800},
-    {"GenuineIntel0030679_Silvermont_CPUID.txt", "aida", "GenuineIntel", 0x00030679, 2, 0x04100800},
-    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000306A9, 8, 0x07100800},
-    {"GenuineIntel00306C3_Haswell2_CPUID.txt", "aida", "GenuineIntel", 0x000306C3, 8, 0x07100800},
+    {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", "aida", "AuthenticAMD", 0x00000580, 1, 0x00000000, true, 0},
+    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", "aida", "AuthenticAMD", 0x000006A0, 1, 0x00000000, false, 0},
+    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "aida", "AuthenticAMD", 0x00020FF0, 1, 0x00000800, true, 3},
+    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", "aida", "AuthenticAMD", 0x00040F33, 2, 0x01020800, true, 3},
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "aida", "AuthenticAMD", 0x00100F42, 4, 0x03040800, true, 16},
+    {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", "aida", "AuthenticAMD", 0x00300F10, 4, 0x03040800, true, 22},
+    {"AuthenticAMD0500F10_K14_Bobcat_CPUID.txt", "aida", "AuthenticAMD", 0x00500F10, 2, 0x01020800, true, 17},
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", "aida", "AuthenticAMD", 0x00600F12, 8, 0x07080800, true, 26},
+    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", "aida", "AuthenticAMD", 0x00600F20, 8, 0x07080800, true, 22},
+    {"CentaurHauls00006A9_C5J_Esther_CPUID.txt", "aida", "CentaurHauls", 0x000006A9, 1, 0x00010800, true, 8},
+    {"GenuineIntel0000543_P55C_CPUID.txt", "aida", "GenuineIntel", 0x00000543, 2, 0x00000000, true, 0},
+    {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "aida", "GenuineIntel", 0x00000686, 1, 0x00000001, true, 5},
+    {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "aida", "GenuineIntel", 0x000006D8, 1, 0x00000816, true, 14},
+    {"GenuineIntel00006F6_Conroe_CPUID.txt", "aida", "GenuineIntel", 0x000006F6, 2, 0x01020800, true, 26},
+    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", "aida", "GenuineIntel", 0x000006F7, 4, 0x01040800, true, 15},
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", "aida", "GenuineIntel", 0x00000F29, 2, 0x01020809, true, 9},
+    {"GenuineIntel0000F34_P4_Prescott_CPUID.txt", "aida", "GenuineIntel", 0x00000F34, 2, 0x01020800, false, 0},
+    {"GenuineIntel0010676_Penryn_CPUID.txt", "aida", "GenuineIntel", 0x00010676, 2, 0x01020800, true, 15},
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", "aida", "GenuineIntel", 0x000106E5, 8, 0x07100800, true, 19},
+    {"GenuineIntel0020652_Clarkdale_CPUID.txt", "aida", "GenuineIntel", 0x00020652, 4, 0x05100800, true, 20},
+    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000206A7, 4, 0x06100800, true, 18},
+    {"GenuineIntel0030679_Silvermont_CPUID.txt", "aida", "GenuineIntel", 0x00030679, 2, 0x04100800, true, 71},
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "aida", "GenuineIntel", 0x000306A9, 8, 0x07100800, true, 52},
+    {"GenuineIntel00306C3_Haswell2_CPUID.txt", "aida", "GenuineIntel", 0x000306C3, 8, 0x07100800, false, 0},
     {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test", "libcpuid", "AuthenticAMD", 0x00660F01, 4,
-     0x03040800},
-    {"libcpuid/intel-core-i7-cpu-920.test", "libcpuid", "GenuineIntel", 0x000106A4, 1, 0x03100800},
-    {"libcpuid/intel-core-ultra-9-288v.test", "aida", "GenuineIntel", 0x000B06D1, 8, 0x46800800},
-    {"libcpuid/via-nano-processor-l2200.test", "aida", "CentaurHauls", 0x000006F2, 1, 0x00010800},
+     0x03040800, false, 0},
+    {"libcpuid/intel-core-i7-cpu-920.test", "libcpuid", "GenuineIntel", 0x000106A4, 1, 0x03100800, false, 0},
+    {"libcpuid/intel-core-ultra-9-288v.test", "aida", "GenuineIntel", 0x000B06D1, 8, 0x46800800, false, 0},
+    {"libcpuid/via-nano-processor-l2200.test", "aida", "CentaurHauls", 0x000006F2, 1, 0x00010800, false, 0},
 };
 
 TEST(MachineReader, readsEveryDumpAndRoundTripsIt) {
@@ -91,7 +96,11 @@ TEST(MachineReader, readsEveryDumpAndRoundTripsIt) {
         EXPECT_EQ(m.cpuidOf(0, 1, 0).eax, c.signature);
         ASSERT_EQ(m.cpus.size(), c.cpus);
         EXPECT_EQ(m.cpuidOf(int(c.cpus) - 1, 1, 0).ebx, c.lastLeaf1Ebx);
-        EXPECT_TRUE(m.tolmAbsent);
+        EXPECT_EQ(m.tolmAbsent, !c.registerSection);
+        EXPECT_EQ(m.commonMsr.size(), c.registers);
+        for (const LogicalProcessor& cpu : m.cpus) EXPECT_TRUE(cpu.msr.empty());
+        EXPECT_FALSE(m.acpiPm1aPort.has_value());
+        EXPECT_TRUE(m.memory.empty());
         EXPECT_FALSE(m.os.has_value());
         EXPECT_EQ(m.processorCount(), c.cpus);
 
@@ -100,6 +109,8 @@ TEST(MachineReader, readsEveryDumpAndRoundTripsIt) {
         ASSERT_TRUE(readMachineText("back", writeNativeMachine(m, "from " + std::string(c.file)), back, error))
             << error;
         EXPECT_EQ(back.spelling, "native");
+        EXPECT_EQ(back.tolmAbsent, m.tolmAbsent);
+        EXPECT_EQ(back.commonMsr, m.commonMsr);
         ASSERT_EQ(back.cpus.size(), m.cpus.size());
         for (size_t cpu = 0; cpu < m.cpus.size(); ++cpu) {
             for (const auto& [key, r] : m.cpus[cpu].cpuid) {
@@ -292,6 +303,16 @@ const BrokenCase kBroken[] = {
     {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nCPU", "t.machine:2: the file ends inside a record"},
     {"CPUID 00000004: 1C004121-01C0003F-0000003F-00000000 [SL 0Z]\n",
      "t.machine:1: bad sub-leaf tag, expected '[SL NN]'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000198: 0000-2808-0000\n",
+     "t.machine:2: MSR record cut short, expected 'MSR INDEX: VVVV-VVVV-VVVV-VVVV'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000198: 0000-2808-0000-1F00-0000\n",
+     "t.machine:2: MSR record not understood, expected 'MSR INDEX: VVVV-VVVV-VVVV-VVVV'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000198: 00002808-00001F00\n",
+     "t.machine:2: MSR record not understood, expected 'MSR INDEX: VVVV-VVVV-VVVV-VVVV'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000035: < FAILED\n",
+     "t.machine:2: MSR record cut short, expected 'MSR INDEX: VVVV-VVVV-VVVV-VVVV'"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000035: < BROKEN >\n",
+     "t.machine:2: MSR record not understood, expected 'MSR INDEX: VVVV-VVVV-VVVV-VVVV'"},
     {"basic_cpuid[0]=0000000b 756e6547 6c65746e\n",
      "t.machine:1: libcpuid record cut short, expected 'ARRAY[N]=EAX EBX ECX EDX'"},
     {"basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69 0\n",
@@ -361,6 +382,50 @@ TEST(MachineReader, olderWindowsToolSpellings) {
     EXPECT_EQ(m.cpuidOf(0, 4, 0).ecx, 0x0000003Fu);
 }
 
+// The register section of the Windows tools: with or without the colon,
+// tabs, notes after the value; a failed register is not listed, the first
+// line of an index wins (a failed one too), the counting registers are the
+// clock's. The section's header alone says the component is there.
+TEST(MachineReader, registerSectionOfTheWindowsTools) {
+    Machine m = readOk("------[ CPUID Registers / Logical CPU #0 ]------\n"
+                       "CPUID 00000000: 0000000B-756E6547-6C65746E-49656E69\n"
+                       "CPUID 00000001: 000106E5-00100800-0098E3BD-BFEBFBFF\n"
+                       "------[ CPUID Registers / Logical CPU #1 ]------\n"
+                       "CPUID 00000000: 0000000B-756E6547-6C65746E-49656E69\n"
+                       "CPUID 00000001: 000106E5-01100800-0098E3BD-BFEBFBFF\n"
+                       "MSR Registers (CPU #0):\n"
+                       "MSR 00000017: 0004-0000-0000-0000 [PlatID = 1]\n"
+                       "MSR 00000035 0000-0000-0004-0008\n"
+                       "MSR\t00000198:\t0000-2808-0000-1F00\t[S200]\n"
+                       "MSR 000001AC: < FAILED >\n"
+                       "MSR 000001AC: 0000-0000-0000-0290\n"
+                       "MSR 00000035: 0000-0000-0002-0002\n"
+                       "MSR 00000010: 0000-0012-3456-789A\n"
+                       "MSR 000000E7: 0000-004A-FB06-46CD\n"
+                       "MSR 000000E8: 0000-0049-71AF-3D67\n"
+                       "MSR 00000606: 0000-0000-000a-1003\n");
+    EXPECT_EQ(m.spelling, "aida");
+    EXPECT_FALSE(m.tolmAbsent);
+    ASSERT_EQ(m.cpus.size(), 2u);
+    const std::map<uint32_t, uint64_t> listed = {
+        {0x17, 0x0004000000000000u}, {0x35, 0x40008u}, {0x198, 0x280800001F00u}, {0x606, 0xA1003u}};
+    EXPECT_EQ(m.commonMsr, listed);
+    uint64_t value = 0;
+    EXPECT_TRUE(m.msrOf(1, 0x35, value));
+    EXPECT_EQ(value, 0x40008u);
+    for (uint32_t unread : {0x1ACu, 0x10u, 0xE7u, 0xE8u, 0xCEu}) EXPECT_FALSE(m.msrOf(0, unread, value)) << unread;
+    EXPECT_FALSE(m.acpiPm1aPort.has_value());
+
+    const std::string cpuid = "CPUID 00000000: 0000000B-756E6547-6C65746E-49656E69\n";
+    for (const char* header : {"------[ MSR Registers ]------\n", "MSR Registers (CPU #0):\n"}) {
+        const Machine empty = readOk(cpuid + header);
+        EXPECT_FALSE(empty.tolmAbsent) << header;
+        EXPECT_TRUE(empty.commonMsr.empty()) << header;
+    }
+    EXPECT_TRUE(readOk(cpuid + "MSR Registers / Logical CPU # Clock (TSC),3094 MHz\n").commonMsr.empty());
+    EXPECT_TRUE(readOk(cpuid).tolmAbsent);
+}
+
 // A dump cut inside a record line is refused at that line; cut after the
 // record's last register, it reads (what follows is notes).
 struct CutCase {
@@ -378,6 +443,9 @@ const CutCase kCuts[] = {
      "CPUID 00000001 :000006A0-00000000-00000000-0383FBFF"},
     {"aida, tab", "CPUID 00000000  \t00000005-756E6547-6C65746E-49656E69\n",
      "CPUID 00000001  \t00000F34-00020800-0000441D-BFEBFBFF"},
+    {"aida, register", "CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\n",
+     "MSR 00000198: 0000-2808-0000-1F00 [S200]"},
+    {"aida, failed register", "CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\n", "MSR 00000035: < FAILED >"},
     {"libcpuid", "basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\n",
      "basic_cpuid[1]=000106a4 00100800 0098e3bd bfebfbff"},
     {"cpuid-r", "   0x00000000 0x00: eax=0x0000000b ebx=0x756e6547 ecx=0x6c65746e edx=0x49656e69\n",
@@ -402,6 +470,7 @@ TEST(MachineReader, aRecordCutShortIsRefused) {
             } else {
                 ASSERT_TRUE(read) << text << ": " << error;
                 EXPECT_EQ(m.cpuidOf(0, 1, 0).edx, whole.cpuidOf(0, 1, 0).edx);
+                EXPECT_EQ(m.commonMsr, whole.commonMsr);
             }
         }
     }

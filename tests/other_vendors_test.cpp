@@ -85,8 +85,9 @@ TEST(OtherVendors, NameFromTheSystemReport) {
 }
 
 TEST(OtherVendors, DumpsAnswerWithTheDefaultSystemReport) {
-    // Dumps describe CPUID alone; the system reports architecture 0, type
-    // 586, level 6.
+    // Dumps describe no operating system; the system reports architecture
+    // 0, type 586, level 6. The Esther's registers change nothing here: no
+    // rule of another vendor reads one.
     for (const char* dump : {"CentaurHauls00006A9_C5J_Esther_CPUID.txt", "libcpuid/via-nano-processor-l2200.test"}) {
         SimulatedHost host(machineFromFile(dumpPath(dump)));
         host.detect();

@@ -189,10 +189,28 @@ TEST(SimulatedComponent, EntryPointsCheckTheirTokensAndFailOnceTheSimulatorIsGon
 TEST(SimulatedComponent, AbsentComponentCannotBeLoaded) {
     quarnex::sim::Simulator simulator(machineFromText(kHeader + "tolm absent\n"));
     EXPECT_EQ(simulator.loadTolm(), nullptr);
-    // A public dump describes CPUID alone.
+    // A public dump without a register section describes CPUID alone.
     quarnex::sim::Simulator dump(quarnex::testing::machineFromFile(
-        quarnex::testing::dumpPath("GenuineIntel0000F29_P4_Northwood_CPUID.txt")));
+        quarnex::testing::dumpPath("GenuineIntel0000F34_P4_Prescott_CPUID.txt")));
     EXPECT_EQ(dump.loadTolm(), nullptr);
+}
+
+// A dump's register section: the component loads, every logical processor
+// reads the listed registers, the others fail, and no root pointer is found.
+TEST(SimulatedComponent, DumpRegistersReadOnEveryProcessor) {
+    SimulatedHost host(quarnex::testing::machineFromFile(
+        quarnex::testing::dumpPath("GenuineIntel0000F29_P4_Northwood_CPUID.txt")));
+    EXPECT_EQ(host.ask(-1, 2), "0");  // process mask 3: both processors
+    for (const uint32_t mask : {1u, 2u}) {
+        ASSERT_NE(quarnex::seam().setThreadAffinity(mask), 0u);
+        uint64_t value = 0;
+        EXPECT_TRUE(quarnex::readMsr(0x17, value));
+        EXPECT_EQ(value, 0x000A000000000000u);
+        EXPECT_TRUE(quarnex::readMsr(0x2C, value));
+        EXPECT_EQ(value, 0x0E12000Eu);
+        EXPECT_FALSE(quarnex::readMsr(0xCE, value));  // not in the dump
+        EXPECT_FALSE(quarnex::readMsr(0x10, value));  // the clock's, not the dump's
+    }
 }
 
 }  // namespace

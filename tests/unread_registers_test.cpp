@@ -2,9 +2,12 @@
 // On Linux without root, in most virtual machines and behind a Windows
 // component that cannot reach its driver, the component loads but every
 // register read fails; detection must then answer as if the component were
-// not there at all, never turn the failure into a value.
+// not there at all, never turn the failure into a value. The other way
+// round, what the registers of a public dump change is each a register's
+// rule, and goes away with that register.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromFile;
+using quarnex::testing::machineFromText;
 using quarnex::testing::SimulatedHost;
 
 namespace {
@@ -90,6 +94,20 @@ std::vector<std::string> clockMachinePaths() {
     return paths;
 }
 
+// The dumps whose register section the reader takes (the component is then
+// present), by their path below the dumps folder.
+std::vector<std::string> registerDumps() {
+    std::vector<std::string> names;
+    const std::filesystem::path root(QUARNEX_DUMPS_DIR);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && !machineFromFile(entry.path().string()).tolmAbsent) {
+            names.push_back(entry.path().lexically_relative(root).generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // One `msr` line of a machine: the shared lines (cpu -1) or a processor's own.
 struct MsrLine {
     int cpu;
@@ -118,11 +136,13 @@ bool adds(const std::string& text, const std::string& before, const char* mark) 
     return text.find(mark) != std::string::npos && before.find(mark) == std::string::npos;
 }
 
-// A clock machine with one register fewer: what that register decided is
-// no longer known, but nothing else becomes an answer in its place.
-TEST(UnreadRegisters, NoClockMachineLineWhoseLossMakesAnAnswer) {
-    const std::vector<std::string> paths = clockMachinePaths();
+// A clock machine or a dump with a register section, with one register
+// fewer: what that register decided is no longer known, but nothing else
+// becomes an answer in its place.
+TEST(UnreadRegisters, NoRegisterWhoseLossMakesAnAnswer) {
+    std::vector<std::string> paths = clockMachinePaths();
     ASSERT_GE(paths.size(), 10u);
+    for (const std::string& dump : registerDumps()) paths.push_back(quarnex::testing::dumpPath(dump));
     for (const std::string& path : paths) {
         const quarnex::sim::Machine machine = machineFromFile(path);
         const Answers whole = answersOf(machine);
@@ -143,6 +163,152 @@ TEST(UnreadRegisters, NoClockMachineLineWhoseLossMakesAnAnswer) {
             if (line.index == 0x17 || line.index == 0x35) continue;
             for (int code : {QV_CODE_NAME, QV_TECHNOLOGY, QV_PACKAGE}) {
                 EXPECT_EQ(answer(lost, code), answer(whole, code)) << "code " << code;
+            }
+        }
+    }
+}
+
+// What a dump's registers change, against the same dump without the
+// component: each difference, and the registers whose loss takes it back.
+struct Difference {
+    int code;
+    const char* without;
+    const char* with;
+};
+
+struct RegisterEffect {
+    const char* dump;
+    std::vector<uint32_t> registers;
+    std::vector<Difference> differences;
+};
+
+const RegisterEffect kRegisterEffects[] = {
+    // Black Edition (families 10h, 14h, 15h): bits 54:49 of 0xC0010071 all clear.
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", {0xC0010071},
+     {{31, "AMD Phenom(tm) II X4 940 Processor", "AMD Phenom(tm) II X4 940 Processor Black Edition"}}},
+    {"AuthenticAMD0600F12_K15_Zambezi8C_CPUID.txt", {0xC0010071},
+     {{31, "AMD FX(tm)-8150 Eight-Core Processor           ",
+       "AMD FX(tm)-8150 Eight-Core Processor            Black Edition"}}},
+    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", {0xC0010071},
+     {{31, "AMD FX(tm)-8350 Eight-Core Processor           ",
+       "AMD FX(tm)-8350 Eight-Core Processor            Black Edition"}}},
+    // Engineering sample on LGA775 (model 15 stepping 7): 0x17 bit 27 clear.
+    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", {0x17},
+     {{14, "Intel(R) Core(TM)2 Quad CPU           @ 2.66GHz",
+       "Intel(R) Core(TM)2 Quad CPU           @ 2.66GHz (ES)"}}},
+    // Package from the platform identifier: 0x17 bits 52:50 = 2.
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", {0x17},
+     {{4, "Socket 478/LGA775", "Socket 478"}}},
+    // Cores from 0x35 bits 31:16 (and the cache counts by them), not leaf 4.
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", {0x35},
+     {{1, "8", "4"},
+      {21, "8x32 KBytes", "4x32 KBytes"},
+      {22, "8x32 KBytes", "4x32 KBytes"},
+      {23, "8x256 KBytes", "4x256 KBytes"}}},
+    // Engineering sample on LGA1156: 0x17 bit 27 clear.
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", {0x17},
+     {{14, "Intel(R) Core(TM) i7 CPU         860  @ 2.80GHz",
+       "Intel(R) Core(TM) i7 CPU         860  @ 2.80GHz (ES)"}}},
+    {"GenuineIntel0020652_Clarkdale_CPUID.txt", {0x35},
+     {{1, "8", "2"},
+      {21, "8x32 KBytes", "2x32 KBytes"},
+      {22, "8x32 KBytes", "2x32 KBytes"},
+      {23, "8x256 KBytes", "2x256 KBytes"}}},
+    {"GenuineIntel0020652_Clarkdale_CPUID.txt", {0x17},
+     {{14, "Intel(R) Core(TM) i5 CPU         650  @ 3.20GHz",
+       "Intel(R) Core(TM) i5 CPU         650  @ 3.20GHz (ES)"}}},
+    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", {0x35},
+     {{1, "8", "4"},
+      {21, "8x32 KBytes", "4x32 KBytes"},
+      {22, "8x32 KBytes", "4x32 KBytes"},
+      {23, "8x256 KBytes", "4x256 KBytes"}}},
+    // Engineering sample on Sandy Bridge: 0xCE bit 27 set.
+    {"GenuineIntel00206A7_SandyBridge_CPUID.txt", {0xCE},
+     {{14, "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz", "Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz (ES)"}}},
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", {0x35},
+     {{1, "8", "4"},
+      {21, "8x32 KBytes", "4x32 KBytes"},
+      {22, "8x32 KBytes", "4x32 KBytes"},
+      {23, "8x256 KBytes", "4x256 KBytes"}}},
+    // Unlocked (0x194 bits 19:17 all set): rule 5 of the "3.5" table.
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", {0x194},
+     {{31, "Intel Core i7-3770K ", "Intel i7 3770K"},
+      {32, "Unknow ", "3770K"}}},
+    // TDP: 0x614 bits 14:0 (616) over 2 to the power of 0x606 bits 3:0 (3).
+    {"GenuineIntel00306A9_IvyBridge_CPUID.txt", {0x614, 0x606},
+     {{36, "N/A", "77W"}}},
+    // The later processors: cores from 0x35 bits 31:16, threads from bits
+    // 15:0 where the count of the dump's processors differed.
+    {"modern/GenuineIntel00406E3_Skylake_CPUID.txt", {0x35},
+     {{1, "8", "2"},
+      {21, "8x32 KBytes", "2x32 KBytes"},
+      {22, "8x32 KBytes", "2x32 KBytes"},
+      {23, "8x256 KBytes", "2x256 KBytes"}}},
+    {"modern/GenuineIntel00706A8_GoldmontPlus_CPUID.txt", {0x35},
+     {{1, "32", "4"},
+      {21, "32x24 KBytes", "4x24 KBytes"},
+      {22, "32x32 KBytes", "4x32 KBytes"},
+      {23, "16x4096 KBytes", "2x4096 KBytes"}}},
+    {"modern/GenuineIntel00806C1_TigerLake_01_CPUID.txt", {0x35},
+     {{1, "8", "4"},
+      {21, "8x48 KBytes", "4x48 KBytes"},
+      {22, "8x32 KBytes", "4x32 KBytes"},
+      {23, "8x1280 KBytes", "4x1280 KBytes"}}},
+    {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt", {0x35},
+     {{0, "32", "40"},
+      {1, "64", "20"},
+      {21, "64x48 KBytes", "20x48 KBytes"},
+      {22, "64x32 KBytes", "20x32 KBytes"},
+      {23, "64x2048 KBytes", "20x2048 KBytes"}}},
+    {"modern/GenuineIntel00906EA_Coffeelake_CPUID.txt", {0x35},
+     {{0, "8", "12"},
+      {1, "8", "6"},
+      {21, "8x32 KBytes", "6x32 KBytes"},
+      {22, "8x32 KBytes", "6x32 KBytes"},
+      {23, "8x256 KBytes", "6x256 KBytes"}}},
+    {"modern/GenuineIntel00A06A4_MeteorLake_07_CPUID.txt", {0x35},
+     {{1, "64", "14"},
+      {21, "64x48 KBytes", "14x48 KBytes"},
+      {22, "64x64 KBytes", "14x64 KBytes"},
+      {23, "64x2048 KBytes", "14x2048 KBytes"}}},
+};
+
+TEST(DumpRegisters, EachChangedAnswerIsARegisterRule) {
+    const std::vector<std::string> dumps = registerDumps();
+    ASSERT_GE(dumps.size(), 20u);
+    for (const std::string& name : dumps) {
+        SCOPED_TRACE(name);
+        const quarnex::sim::Machine machine = machineFromFile(quarnex::testing::dumpPath(name));
+        const Answers with = answersOf(machine);
+        const Answers without = answersOf(withoutComponent(machine));
+        // Its native writing answers as the dump does.
+        EXPECT_EQ(answersOf(machineFromText(quarnex::sim::writeNativeMachine(machine, name))), with);
+        std::vector<const RegisterEffect*> effects;
+        for (const RegisterEffect& effect : kRegisterEffects) {
+            if (name == effect.dump) effects.push_back(&effect);
+        }
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            int explained = 0;
+            for (const RegisterEffect* effect : effects) {
+                for (const Difference& d : effect->differences) {
+                    if (d.code != code) continue;
+                    ++explained;
+                    EXPECT_EQ(answer(without, code), d.without) << "code " << code;
+                    EXPECT_EQ(answer(with, code), d.with) << "code " << code;
+                }
+            }
+            if (explained == 0) {
+                EXPECT_EQ(answer(with, code), answer(without, code)) << "code " << code;
+            }
+            EXPECT_LE(explained, 1) << "code " << code;
+        }
+        // Without its registers, each effect is gone.
+        for (const RegisterEffect* effect : effects) {
+            quarnex::sim::Machine fewer = machine;
+            for (uint32_t index : effect->registers) fewer = withoutLine(fewer, {-1, index});
+            const Answers lost = answersOf(fewer);
+            for (const Difference& d : effect->differences) {
+                EXPECT_EQ(answer(lost, d.code), d.without) << "code " << d.code << " without its registers";
             }
         }
     }

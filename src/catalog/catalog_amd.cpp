@@ -80,7 +80,10 @@ constexpr CatalogRow rows[] = {
      .codeName = "Palomino", .technology = "0.18 micron"},  // PR (Athlon 4, Athlon XP and MP, model 6)
     {.vendor = A, .family = 6, .modelFirst = 7, .modelLast = 7, .microarchitecture = "K7",
      .codeName = "Morgan", .technology = "0.18 micron"},  // PR (Duron, model 7)
-    // Model 8 with 64 KB of L2 is the Duron made from it.
+    // Model 8 with 64 KB of L2 is the Duron made from it; the embedded
+    // Geode NX is the same die.
+    {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .brandContains = "Geode",
+     .microarchitecture = "K7", .codeName = "Geode NX", .technology = "0.13 micron"},  // AMD (Geode NX 1250-1750)
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .cache = CacheCondition::l2, .cacheMinKb = 1,
      .cacheMaxKb = 64, .microarchitecture = "K7", .codeName = "Applebred", .technology = "0.13 micron"},  // PR; AMD
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .microarchitecture = "K7",
@@ -101,7 +104,7 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0xF, .modelFirst = 0x05, .modelLast = 0x05, .microarchitecture = "K8",
      .codeName = "SledgeHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-B3 00000F51h, C0 F58h, CG F5Ah)
     {.vendor = A, .family = 0xF, .modelFirst = 0x07, .modelLast = 0x08, .microarchitecture = "K8",
-     .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-CG 00000F7Ah, CH7-CG F82h)
+     .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-CG 00000F7Ah; CG, model 8)
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Paris", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
@@ -175,24 +178,24 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0xF, .modelFirst = 0x4F, .modelLast = 0x4F, .microarchitecture = "K8",
      .codeName = "Orleans", .technology = "90 nm SOI"},  // RG K8 (DH-F2 00040FF2h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x5F, .modelLast = 0x5F, .brandContains = "Sempron",
-     .microarchitecture = "K8", .codeName = "Manila", .technology = "90 nm SOI"},  // RG K8 (DH-F3 00050FF3h); AMD
+     .microarchitecture = "K8", .codeName = "Manila", .technology = "90 nm SOI"},  // RG K8 (DH-F3, model 5Fh); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x5F, .modelLast = 0x5F, .microarchitecture = "K8",
-     .codeName = "Orleans", .technology = "90 nm SOI"},  // RG K8 (DH-F3 00050FF3h); AMD
+     .codeName = "Orleans", .technology = "90 nm SOI"},  // RG K8 (DH-F3, model 5Fh); AMD
     // 65 nm: revision G.
     {.vendor = A, .family = 0xF, .modelFirst = 0x68, .modelLast = 0x68, .microarchitecture = "K8",
      .codeName = "Tyler", .technology = "65 nm SOI"},  // RG K8 (BH-G1 00060F81h, BH-G2 00060F82h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x6B, .modelLast = 0x6B, .microarchitecture = "K8",
      .codeName = "Brisbane", .technology = "65 nm SOI"},  // RG K8 (BH-G1 00060FB1h, BH-G2 00060FB2h)
     {.vendor = A, .family = 0xF, .modelFirst = 0x6F, .modelLast = 0x6F, .brandContains = "Sempron",
-     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G1 00060FF1h); AMD
+     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G1/G2, model 6Fh); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x6F, .modelLast = 0x6F, .microarchitecture = "K8",
-     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G1 00060FF1h, DH-G2 00060FF2h); AMD
+     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G1/G2, model 6Fh); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x7C, .modelLast = 0x7C, .microarchitecture = "K8",
-     .codeName = "Sherman", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FC2h); AMD (mobile Sempron)
+     .codeName = "Sherman", .technology = "65 nm SOI"},  // RG K8 (DH-G2, model 7Ch); AMD (mobile Sempron)
     {.vendor = A, .family = 0xF, .modelFirst = 0x7F, .modelLast = 0x7F, .brandContains = "Sempron",
-     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FF2h); AMD
+     .microarchitecture = "K8", .codeName = "Sparta", .technology = "65 nm SOI"},  // RG K8 (DH-G2, model 7Fh); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x7F, .modelLast = 0x7F, .microarchitecture = "K8",
-     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G2 00070FF2h); AMD
+     .codeName = "Lima", .technology = "65 nm SOI"},  // RG K8 (DH-G2, model 7Fh); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0xC1, .modelLast = 0xC1, .microarchitecture = "K8",
      .codeName = "Santa Rosa", .technology = "90 nm SOI"},  // RG K8 (JH-F3 000C0F13h); AMD
 

@@ -62,7 +62,8 @@ constexpr CatalogRow rows[] = {
     {.vendor = C, .family = 6, .modelFirst = 0xF, .modelLast = 0xF, .steppingFirst = 0, .steppingLast = 0xA,
      .microarchitecture = "Isaiah", .codeName = "Isaiah", .technology = "65 nm"},  // Linux pmu; VIA; dump Nano L2200
     {.vendor = C, .family = 6, .modelFirst = 0xF, .modelLast = 0xF, .steppingFirst = 0xC, .steppingLast = 0xD,
-     .microarchitecture = "Isaiah", .codeName = "Isaiah", .technology = "40 nm"},  // Linux pmu; VIA (Nano X2, QuadCore)
+     .microarchitecture = "Isaiah", .codeName = "Isaiah",
+     .technology = "40 nm"},  // Linux pmu; VIA (Nano X2, QuadCore) (uncertain)
 
     // ---- Zhaoxin ----
     // Zhaoxin's processors name themselves "  Shanghai  " or, on some

@@ -99,7 +99,9 @@ expect_no_component() {
 # block is at 0x400, so that the timer answers at 0x408 = 1032; the timer runs
 # on real time.
 run_with_component() {
-  (cd "$work" && wine "$QUARNEX_CLI" --raw </dev/null | tr -d '\r') >"$work/machine.txt"
+  # This machine's recording, with the simulated component in place of the
+  # one that Wine lacks (the recording says "tolm absent").
+  (cd "$work" && wine "$QUARNEX_CLI" --raw </dev/null | tr -d '\r') | grep -v '^tolm absent$' >"$work/machine.txt"
   echo "acpi 400" >>"$work/machine.txt"
   QUARNEX_HOST_RUN=$QUARNEX_HOST
   lone_dll "$work/lib" "$QUARNEX_SIMULATED_TOLM"
