@@ -212,6 +212,92 @@ TEST(CommandReport, C1ControlBytesAreEscapedToo) {
     EXPECT_EQ(reportValue(r.out, "Brand"), "A\\x9B13m\\x80\\x9F\xC2\xA0Z");
 }
 
+// Trailing blanks, which a Markdown page does not show.
+std::string withoutTrailingBlanks(const std::string& line) {
+    const size_t last = line.find_last_not_of(' ');
+    return last == std::string::npos ? "" : line.substr(0, last + 1);
+}
+
+// Whether `line` is what `pattern` shows, where "..." in the pattern stands
+// for any text.
+bool shownAs(const std::string& line, const std::string& pattern) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t dots = pattern.find("...", start);
+        parts.push_back(pattern.substr(start, dots - start));
+        if (dots == std::string::npos) break;
+        start = dots + 3;
+    }
+    if (parts.size() == 1) return line == pattern;
+    if (line.rfind(parts.front(), 0) != 0) return false;
+    size_t at = parts.front().size();
+    for (size_t i = 1; i + 1 < parts.size(); ++i) {
+        at = line.find(parts[i], at);
+        if (at == std::string::npos) return false;
+        at += parts[i].size();
+    }
+    return line.size() >= at + parts.back().size() &&
+           line.compare(line.size() - parts.back().size(), parts.back().size(), parts.back()) == 0;
+}
+
+// The README's sample reports: each plain code block whose paragraph names
+// `--dump FILE` shows lines the command prints for FILE today, in its order
+// ("..." for what the sample leaves out).
+TEST(CommandReport, TheReadmeSamplesAreWhatTheCommandPrints) {
+    const std::string root = std::string(QUARNEX_DUMPS_DIR) + "/../..";
+    std::ifstream in(root + "/README.md");
+    ASSERT_TRUE(in) << root;
+    std::vector<std::string> readme;
+    for (std::string line; std::getline(in, line);) readme.push_back(line);
+    int samples = 0;
+    for (size_t fence = 0; fence < readme.size(); ++fence) {
+        if (readme[fence].rfind("```", 0) != 0) continue;
+        size_t end = fence + 1;
+        while (end < readme.size() && readme[end] != "```") ++end;
+        if (readme[fence] != "```") {  // a block of code in some language
+            fence = end;
+            continue;
+        }
+        // The paragraph before the block, and the last file it names.
+        std::string paragraph;
+        size_t above = fence;
+        while (above > 0 && readme[above - 1].empty()) --above;
+        for (; above > 0 && !readme[above - 1].empty(); --above) paragraph = readme[above - 1] + " " + paragraph;
+        std::string file;
+        for (size_t at = paragraph.find("--dump "); at != std::string::npos; at = paragraph.find("--dump ", at + 1)) {
+            const size_t close = paragraph.find('`', at);
+            if (close != std::string::npos) file = paragraph.substr(at + 7, close - at - 7);
+        }
+        const size_t block = fence;
+        fence = end;
+        if (file.empty() || file.find(' ') != std::string::npos) continue;
+        ++samples;
+        const CommandRun r = runCommand("--dump " + quoted(root + "/" + file));
+        ASSERT_EQ(r.status, 0) << file << ": " << r.err;
+        const std::vector<std::string> shown = linesOf(r.out);
+        // The block may begin anywhere in the output; after that, its lines
+        // are consecutive lines of the output, but where a line "..." stands.
+        size_t next = 0;
+        bool skipping = true;
+        for (size_t i = block + 1; i < end; ++i) {
+            const std::string pattern = withoutTrailingBlanks(readme[i]);
+            if (!pattern.empty() && pattern.find_first_not_of(" .") == std::string::npos) {
+                skipping = true;
+                continue;
+            }
+            if (skipping) {
+                while (next < shown.size() && !shownAs(withoutTrailingBlanks(shown[next]), pattern)) ++next;
+            }
+            ASSERT_TRUE(next < shown.size() && shownAs(withoutTrailingBlanks(shown[next]), pattern))
+                << "README.md:" << i + 1 << ": the command does not print \"" << pattern << "\" here for " << file
+                << "; it prints:\n" << r.out;
+            ++next;
+            skipping = false;
+        }
+    }
+    EXPECT_GE(samples, 2);
+}
+
 TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndAutoHonoursNoColor) {
     const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     EXPECT_EQ(runCommand(sandy).out.find('\033'), std::string::npos);

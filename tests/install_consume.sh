@@ -113,6 +113,13 @@ if command -v dpkg-deb >/dev/null 2>&1; then
     expect_line "$(cat "$work/root/usr/share/doc/$part/copyright")" '^License: Expat$' "$part: copyright file"
   done
   consume "$work/root/usr" "$libdir" "Debian package"
+  # Every file `cmake --install` puts in place is in one of the packages
+  # (the documentation folders and the module's folder aside, which differ).
+  installed_files() {
+    (cd "$1" && find . ! -type d ! -path './share/doc/*' ! -name quarnex.py | sort)
+  }
+  out="$(diff <(installed_files "$work/prefix") <(installed_files "$work/root/usr") || true)"
+  [ -z "$out" ] || { echo "FAILED: cmake --install and the Debian packages differ:" >&2; echo "$out" >&2; exit 1; }
   if command -v lintian >/dev/null 2>&1; then
     # Any error or warning is a failure.
     out="$(lintian --fail-on none "${debs[@]}" 2>"$log" | grep '^[EW]: ' || true)"
