@@ -105,11 +105,18 @@ constexpr CatalogRow rows[] = {
      .codeName = "SledgeHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-B3 00000F51h, C0 F58h, CG F5Ah)
     {.vendor = A, .family = 0xF, .modelFirst = 0x07, .modelLast = 0x08, .microarchitecture = "K8",
      .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-CG 00000F7Ah; CG, model 8)
+    // The mobile parts of the Newcastle, Winchester and Venice dies were sold
+    // under code names of their own that CPUID does not tell apart: the
+    // "Mobile AMD" brand gets the die's microarchitecture only.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "130 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Paris", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
      .codeName = "Newcastle", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h, FE0h, FF0h)
     // 90 nm: revisions D and E.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH8-D0 00010FC0h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "K8",
@@ -148,6 +155,8 @@ constexpr CatalogRow rows[] = {
      .codeName = "San Diego", .technology = "90 nm SOI"},  // RG K8 (SH-E4 00020F71h)
     {.vendor = A, .family = 0xF, .modelFirst = 0x2B, .modelLast = 0x2B, .microarchitecture = "K8",
      .codeName = "Manchester", .technology = "90 nm SOI"},  // RG K8 (BH-E4 00020FB1h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH-E3/E6); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .microarchitecture = "K8",
@@ -223,6 +232,23 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "K10", .codeName = "Callisto", .technology = "45 nm SOI"},  // RG 10h; AMD
     {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .microarchitecture = "K10",
      .codeName = "Deneb", .technology = "45 nm SOI"},  // RG 10h (RB-C2 00100F42h, RB-C3 00100F43h); dump X4 940
+    // The mobile parts of models 05h and 06h (AMD's product pages, by brand):
+    // Geneva (the "Neo" ultrathin parts), Caspian (2009: the M-numbered
+    // "Mobile" Turion II, Athlon II and Sempron), Champlain (2010: the N-, P-
+    // and V-numbered Phenom II, Turion II, Athlon II and V-series, whose
+    // brands name the cores "Dual-Core", "Triple-Core", "Quad-Core").
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Neo",
+     .microarchitecture = "K10", .codeName = "Geneva", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Mobile",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Dual-Core M",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD (Athlon II M3x0)
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Sempron(tm) M",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD (Sempron M1x0)
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "-Core Processor",
+     .microarchitecture = "K10", .codeName = "Champlain", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "AMD V1",
+     .microarchitecture = "K10", .codeName = "Champlain", .technology = "45 nm SOI"},  // AMD (V105-V160)
     // Model 05h (BL-C) has no L3: Rana (three cores), Propus (four).
     {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x05, .brandContains = "X3",
      .microarchitecture = "K10", .codeName = "Rana", .technology = "45 nm SOI"},  // RG 10h; AMD
@@ -381,6 +407,12 @@ constexpr CatalogRow rows[] = {
      .codeName = "Storm Peak", .technology = "TSMC N5"},  // Threadripper 7000, 00A10F81h (public dumps); illumos TR5
     {.vendor = A, .family = 0x19, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 3",
      .codeName = "Vermeer", .technology = "TSMC N7"},  // RG 19h 20h-2Fh (VMR-B0/B2 00A20F1xh); illumos; dump 5800X3D
+    // Models 40h-4Fh (RMB) are one die: Rembrandt-R (the Ryzen 7035 parts,
+    // numbered x35H and x35U) and Rembrandt (Ryzen 6000).
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35H",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35U",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 3+",
      .codeName = "Rembrandt", .technology = "TSMC N6"},  // RG 19h 40h-4Fh (RMB-B0/B1 00A40F4xh); illumos
     // Models 50h-5Fh (CZN-A0) are one die: Barcelo (Ryzen 5x25U and 7x30U
