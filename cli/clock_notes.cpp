@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "catalog/processor_identification.h"
 #include "cli/clock_access.h"
-#include "cli/json_text.h"
 #include "platform/system.h"
 #include "quarnex.h"
 #include "sim/machine.h"
@@ -138,19 +138,19 @@ std::string clocksJson(const ClockNotes& notes) {
     if (notes.libraryAnswered) {
         out += "null";
     } else {
-        appendJsonString(out, notes.causes.empty() ? "unknown" : causesText(notes.causes));
+        catalog::appendJsonText(out, notes.causes.empty() ? "unknown" : causesText(notes.causes));
     }
     out += ",\"causes\":[";
     for (size_t i = 0; i < notes.causes.size(); ++i) {
         if (i) out += ',';
-        appendJsonString(out, notes.causes[i].id);
+        catalog::appendJsonText(out, notes.causes[i].id);
     }
     out += "],\"command\":";
     if (!notes.measured) return out + "null}";
     const CommandClock& c = notes.command;
     out += "{\"tsc_mhz\":" + (c.tscMeasured ? number(c.tscMhz, 2) : std::string("null"));
     out += ",\"against\":";
-    appendJsonString(out, c.reference);
+    catalog::appendJsonText(out, c.reference);
     out += ",\"window_us\":" + (c.tscMeasured ? std::to_string(c.windowUs) : std::string("null"));
     out += ",\"tsc_invariant\":";
     out += c.tscInvariant < 0 ? "null" : c.tscInvariant ? "true" : "false";

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/json_text.h"
+#include "catalog/processor_identification.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -136,6 +136,8 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
+void appendJsonString(std::string& out, const std::string& bytes) { catalog::appendJsonText(out, bytes); }
+
 void appendJsonRegisters(std::string& out, const CpuidResult& r) {
     out += "{\"eax\":\"" + hex8(r.eax) + "\",\"ebx\":\"" + hex8(r.ebx) + "\",\"ecx\":\"" + hex8(r.ecx) +
            "\",\"edx\":\"" + hex8(r.edx) + "\"}";
@@ -187,6 +189,7 @@ std::string maskText(uint32_t mask) {
 }
 
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification,
                          const ClockNotes* clocks) {
     ReportWriter w(colour);
     w.heading("Processor");
@@ -195,7 +198,18 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     for (int code : {QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE,
                      QV_TECHNOLOGY, QV_CORES, QV_DETECT, QV_TDP}) w.code(answers, code);
 
-    w.heading("Identification");
+    if (!identification.empty()) {
+        w.heading("Identification");
+        for (const auto& [label, value] : identification) {
+            if (value.size() + kLabelWidth > kLineWidth && value.find(' ') != std::string::npos) {
+                w.wrapped(label, value);
+            } else {
+                w.item(label, value);
+            }
+        }
+    }
+
+    w.heading("CPUID");
     w.item("Signature", signatureText(raw));
     w.item("Leaf 1", leafText(raw.leaf1, false));
     if (raw.maxExtendedLeaf >= 0x80000001u) w.item("Leaf 80000001", leafText(raw.extendedLeaf1, false));

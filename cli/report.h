@@ -2,6 +2,8 @@
 // a script reads.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/clock_notes.h"
 #include "cli/host_session.h"
@@ -9,11 +11,14 @@
 
 namespace quarnex::cli {
 
-// The report, grouped as processor, identification, clocks, caches,
+// The report, grouped as processor, identification, CPUID, clocks, caches,
 // features and library, one aligned "Label: value" line per item; `colour`
-// adds terminal escapes (bold headings, dim "N/A"). `clocks` adds its lines
-// to the clocks section, and the command's own measurement after it.
+// adds terminal escapes (bold headings, dim "N/A").
+// `identification` (label, value) are the lines of the Identification
+// section, after Processor; the raw CPUID follows under CPUID. `clocks` adds
+// its lines to the clocks section, and the command's own measurement after it.
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification = {},
                          const ClockNotes* clocks = nullptr);
 
 // One JSON object on one line: "file" (only when `file` is given), then
