@@ -16,6 +16,7 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "cli/clock_notes.h"
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
 #include "cli/identification_report.h"
@@ -159,6 +160,7 @@ struct MachineResult {
     cli::SessionAnswers answers;
     cli::RawIdentification raw;
     catalog::ProcessorIdentification identification;
+    cli::ClockNotes clocks;
 };
 
 // The host sequence, then CPUID read directly on the processor the last
@@ -198,13 +200,14 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (!options.queries.empty()) {
         for (int code : options.queries) std::cout << result.answers[code] << '\n';
     } else if (options.json) {
-        std::string json = cli::answersJson(result.answers, result.raw, file);
+        std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks);
         cli::appendIdentificationJson(json, result.identification);
         std::cout << json << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
         std::cout << cli::formatReport(result.answers, result.raw, colour,
-                                       cli::identificationLines(result.identification, result.answers));
+                                       cli::identificationLines(result.identification, result.answers),
+                                       &result.clocks);
     }
 }
 
@@ -306,7 +309,9 @@ int run(int argc, char** argv) {
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
         cli::ScopedComponentNotice notice;
-        print(examineThisMachine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
+        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg));
+        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
+        print(result, options, nullptr, colour);
         return 0;
     }
 
@@ -336,6 +341,7 @@ int run(int argc, char** argv) {
             resetModuleState();  // every machine starts from the load-time state
             result = examineMachine(simulator, affinityArg);
         }
+        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);
         if (outputFailed()) break;  // the rest would be lost too

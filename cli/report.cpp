@@ -189,7 +189,8 @@ std::string maskText(uint32_t mask) {
 }
 
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
-                         const std::vector<std::pair<std::string, std::string>>& identification) {
+                         const std::vector<std::pair<std::string, std::string>>& identification,
+                         const ClockNotes* clocks) {
     ReportWriter w(colour);
     w.heading("Processor");
     w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
@@ -219,6 +220,12 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
 
     w.heading("Clocks");
     for (int code : {QV_CORE_CLOCK, QV_BUS_CLOCK, QV_MULTIPLIER, QV_RATED_CLOCK, QV_FREQUENCY}) w.code(answers, code);
+    if (clocks) {
+        for (const NoteLine& line : whyLines(*clocks)) w.item(line.label, line.value);
+        const std::vector<NoteLine> measured = commandClockLines(*clocks);
+        if (!measured.empty()) w.heading(kCommandClockHeading);
+        for (const NoteLine& line : measured) w.item(line.label, line.value);
+    }
 
     w.heading("Caches");
     for (int code : {QV_L1_DATA, QV_L1_INSTRUCTION, QV_L2, QV_L3}) w.code(answers, code);
@@ -232,7 +239,8 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     return w.take();
 }
 
-std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file) {
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
+                        const ClockNotes* clocks) {
     std::string out = "{";
     if (file) {
         out += "\"file\":";
@@ -256,6 +264,7 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
     }
     out += "},\"cpuid\":";
     appendCpuidJson(out, raw);
+    if (clocks) out += ",\"clocks\":" + clocksJson(*clocks);
     out += '}';
     return out;
 }

@@ -133,17 +133,6 @@ std::string quotedMachine(const char* name) { return quoted(machine(name)); }
 
 const std::string kFuture = quotedDump("libcpuid/intel-core-ultra-9-288v.test");
 
-// The value of the report line "  LABEL:   value", or "<missing>".
-std::string reportValue(const std::string& report, const std::string& label) {
-    for (const std::string& line : linesOf(report)) {
-        const std::string start = "  " + label + ":";
-        if (line.rfind(start, 0) != 0) continue;
-        const size_t value = line.find_first_not_of(' ', start.size());
-        return value == std::string::npos ? "" : line.substr(value);
-    }
-    return "<missing>";
-}
-
 bool hasScript() { return std::system("command -v script >/dev/null 2>&1") == 0; }
 
 // Runs the command on a pseudo-terminal (stdout and stderr both), through script(1).
