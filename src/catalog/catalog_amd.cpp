@@ -487,7 +487,10 @@ constexpr CatalogRow rows[] = {
      .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range D8h-EFh)
 
     // ---- Hygon family 18h ----
-    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x0F, .microarchitecture = "Zen",
+    // Models 00h-03h share Dhyana's package layout (Linux topology_amd.c
+    // reads the package from APIC ID bit 6 on them only); the later models
+    // are a generation Hygon has not named by its signature.
+    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x03, .microarchitecture = "Zen",
      .codeName = "Dhyana", .technology = "14 nm"},  // illumos (DN-A1 00900F01h); Linux hygon.c; dump C86
 };
 
