@@ -277,6 +277,17 @@ def main(folder):
                   delayed["median"] * 1e3))
         verdict("`quarnex --json` beyond the prescribed calls of its sequence (no target; the floor above)", None,
                 "%.3f ms over %.3f ms" % (q * 1e3 - floor["median"] * 1e3, floor["median"] * 1e3))
+        before = by.get(meta.get("before_command") or "")
+        if before:
+            w("- Before and after: `%s` is the command of revision %s, timed in the same rounds: %.3f ms median, "
+              "%.3f ms beyond the floor; this revision's %.3f ms, %.3f ms beyond it (%+.3f ms)." % (
+                  meta["before_command"], meta["before_revision"], before["median"] * 1e3,
+                  before["median"] * 1e3 - floor["median"] * 1e3, q * 1e3, q * 1e3 - floor["median"] * 1e3,
+                  q * 1e3 - before["median"] * 1e3))
+            verdict("`quarnex --json` beyond the floor, revision %s then this one (no target)" %
+                    meta["before_revision"], None,
+                    "%.3f ms, then %.3f ms" % (before["median"] * 1e3 - floor["median"] * 1e3,
+                                                q * 1e3 - floor["median"] * 1e3))
     w("- Its system calls (`strace -c`): %s." % meta["syscalls"])
     w("- Instructions (callgrind, on the simulated copy of this machine, `--dump this-machine.txt`: valgrind "
       "answers CPUID with a processor of its own): %s in all; %s in the dynamic loader before `main`; %s in "

@@ -5,6 +5,8 @@
 #   bench/run.sh                 # everything (about two minutes)
 #   REPETITIONS=5 bench/run.sh   # fewer repetitions of every benchmark
 #   BUILD=build-bench bench/run.sh
+#   BEFORE=main bench/run.sh     # also times that revision's `quarnex --json`
+#                                # in the same rounds, as "before"
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -26,6 +28,21 @@ cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tol
 
 quarnex="$build/quarnex"
 "$quarnex" --raw >"$out/this-machine.txt"
+
+# The command of another revision, built from a detached checkout of it.
+before_command=""
+before_revision=""
+if [ -n "${BEFORE:-}" ]; then
+  before_revision=$(git rev-parse --short "$BEFORE")
+  before_tree="$here/$build/before-tree"
+  rm -rf "$before_tree"
+  git worktree prune
+  git worktree add --detach "$before_tree" "$before_revision" >/dev/null 2>&1
+  cmake -S "$before_tree" -B "$build/before" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build/before" -j2 --target quarnex_cli tolm >/dev/null
+  git worktree remove --force "$before_tree"
+  before_command="$build/before/quarnex --json"
+fi
 
 echo "== benchmarks ($repetitions repetitions)" >&2
 QUARNEX_BENCH_MACHINE="$out/this-machine.txt" "$build/quarnex_bench" \
@@ -61,6 +78,7 @@ add_peer "cpuid_tool --all" cpuid_tool "Debian package cpuidtool not installed"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
 peers+=("$prescribed" "$prescribed 400")
+[ -z "$before_command" ] || peers+=("$before_command")
 # Hyperfine runs one command after the other; on a shared machine the load
 # drifts between them, so the side-by-side run is made in rounds, each with
 # the commands in another order, and the times of all rounds are pooled.
@@ -133,6 +151,8 @@ meta = {
     "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
     "load_rss_kb": int("$load_rss" or 0),
     "prescribed_command": "$prescribed",
+    "before_command": "$before_command",
+    "before_revision": "$before_revision",
     "reproduce": [
         "bench/run.sh",
         "# or by hand, in the build folder:",

@@ -16,8 +16,10 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "cli/clock_notes.h"
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
+#include "cli/identification_report.h"
 #include "cli/processor_list.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
@@ -160,15 +162,40 @@ cli::DetectionHooks progressLine(int affinityArg) {
 struct MachineResult {
     cli::SessionAnswers answers;
     cli::RawIdentification raw;
+    catalog::ProcessorIdentification identification;
+    cli::ClockNotes clocks;
 };
 
 // The host sequence, then CPUID read directly on the processor the last
-// query left the process on.
-MachineResult examine(int affinityArg, const cli::DetectionHooks& hooks) {
+// query left the process on; the identification reads every logical
+// processor while the library's own calls visit them, and those it did not
+// visit once afterwards.
+MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks) {
     MachineResult result;
+    SystemSeam& outer = seam();
+    auto capturing = std::make_unique<cli::CapturingSeam>(outer);
+    installSeam(capturing.get());
     result.answers = cli::runHostSequence(affinityArg, hooks);
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
+    installSeam(&outer);
+    const uint32_t processors = outer.systemReport().processorCount;
+    uint32_t moves = 0;
+    std::vector<catalog::CpuidSnapshot> snapshots = capturing->finish(processors, moves);
+    result.identification = catalog::identifyProcessors(snapshots, processors);
+    return result;
+}
+
+// The same for the machine the installed simulator describes.
+MachineResult examineMachine(const sim::Simulator& simulator, int affinityArg) {
+    MachineResult result;
+    result.answers = cli::runHostSequence(affinityArg, {});
+    result.raw = cli::readRawIdentification(seam());
+    result.raw.affinityMask = uint32_t(affinityArg) + 1;
+    std::vector<catalog::CpuidSnapshot> snapshots = cli::machineSnapshots(simulator.machine());
+    // A file that does not say how many processors the system reports leaves
+    // the count to the topology leaves.
+    result.identification = catalog::identifyProcessors(snapshots, simulator.machine().processors.value_or(0));
     return result;
 }
 
@@ -176,10 +203,14 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (!options.queries.empty()) {
         for (int code : options.queries) std::cout << result.answers[code] << '\n';
     } else if (options.json) {
-        std::cout << cli::answersJson(result.answers, result.raw, file) << '\n';
+        std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks);
+        cli::appendIdentificationJson(json, result.identification);
+        std::cout << json << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
-        std::cout << cli::formatReport(result.answers, result.raw, colour);
+        std::cout << cli::formatReport(result.answers, result.raw, colour,
+                                       cli::identificationLines(result.identification, result.answers),
+                                       &result.clocks);
     }
 }
 
@@ -281,7 +312,9 @@ int run(int argc, char** argv) {
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
         cli::ScopedComponentNotice notice;
-        print(examine(affinityArg, progressLine(affinityArg)), options, nullptr, colour);
+        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg));
+        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
+        print(result, options, nullptr, colour);
         return 0;
     }
 
@@ -309,8 +342,9 @@ int run(int argc, char** argv) {
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            result = examine(affinityArg, {});
+            result = examineMachine(simulator, affinityArg);
         }
+        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);
         if (outputFailed()) break;  // the rest would be lost too

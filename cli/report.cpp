@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalog/processor_identification.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -135,23 +136,7 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
-void appendJsonString(std::string& out, const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out += '"';
-}
+void appendJsonString(std::string& out, const std::string& bytes) { catalog::appendJsonText(out, bytes); }
 
 void appendJsonRegisters(std::string& out, const CpuidResult& r) {
     out += "{\"eax\":\"" + hex8(r.eax) + "\",\"ebx\":\"" + hex8(r.ebx) + "\",\"ecx\":\"" + hex8(r.ecx) +
@@ -209,7 +194,9 @@ std::string maskText(uint32_t mask) {
     return "mask " + hex8(mask);
 }
 
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour) {
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification,
+                         const ClockNotes* clocks) {
     ReportWriter w(colour);
     w.heading("Processor");
     w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
@@ -217,7 +204,18 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     for (int code : {QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE,
                      QV_TECHNOLOGY, QV_CORES, QV_DETECT, QV_TDP}) w.code(answers, code);
 
-    w.heading("Identification");
+    if (!identification.empty()) {
+        w.heading("Identification");
+        for (const auto& [label, value] : identification) {
+            if (value.size() + kLabelWidth > kLineWidth && value.find(' ') != std::string::npos) {
+                w.wrapped(label, value);
+            } else {
+                w.item(label, value);
+            }
+        }
+    }
+
+    w.heading("CPUID");
     w.item("Signature", signatureText(raw));
     w.item("Leaf 1", leafText(raw.leaf1, false));
     if (raw.maxExtendedLeaf >= 0x80000001u) w.item("Leaf 80000001", leafText(raw.extendedLeaf1, false));
@@ -228,6 +226,12 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
 
     w.heading("Clocks");
     for (int code : {QV_CORE_CLOCK, QV_BUS_CLOCK, QV_MULTIPLIER, QV_RATED_CLOCK, QV_FREQUENCY}) w.code(answers, code);
+    if (clocks) {
+        for (const NoteLine& line : whyLines(*clocks)) w.item(line.label, line.value);
+        const std::vector<NoteLine> measured = commandClockLines(*clocks);
+        if (!measured.empty()) w.heading(kCommandClockHeading);
+        for (const NoteLine& line : measured) w.item(line.label, line.value);
+    }
 
     w.heading("Caches");
     for (int code : {QV_L1_DATA, QV_L1_INSTRUCTION, QV_L2, QV_L3}) w.code(answers, code);
@@ -241,7 +245,8 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     return w.take();
 }
 
-std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file) {
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
+                        const ClockNotes* clocks) {
     std::string out = "{";
     if (file) {
         out += "\"file\":";
@@ -265,6 +270,7 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
     }
     out += "},\"cpuid\":";
     appendCpuidJson(out, raw);
+    if (clocks) out += ",\"clocks\":" + clocksJson(*clocks);
     out += '}';
     return out;
 }

@@ -2,23 +2,32 @@
 // a script reads.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "cli/clock_notes.h"
 #include "cli/host_session.h"
 #include "cli/raw_identification.h"
 
 namespace quarnex::cli {
 
-// The report, grouped as processor, identification, clocks, caches,
+// The report, grouped as processor, identification, CPUID, clocks, caches,
 // features and library, one aligned "Label: value" line per item; `colour`
 // adds terminal escapes (bold headings, dim "N/A").
-std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour);
+// `identification` (label, value) are the lines of the Identification
+// section, after Processor; the raw CPUID follows under CPUID. `clocks` adds
+// its lines to the clocks section, and the command's own measurement after it.
+std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
+                         const std::vector<std::pair<std::string, std::string>>& identification = {},
+                         const ClockNotes* clocks = nullptr);
 
 // One JSON object on one line: "file" (only when `file` is given), then
 // "answers" by code number ({"-1":...,"36":...}), "items" (the same answers
-// by key, for the codes that answer an item) and "cpuid" (what the report's
-// identification shows, read directly). Every byte outside printable ASCII
-// is written as \u00XX.
-std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file);
+// by key, for the codes that answer an item), "cpuid" (what the report's
+// identification shows, read directly) and "clocks" (only with `clocks`).
+// Every byte outside printable ASCII is written as \u00XX.
+std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
+                        const ClockNotes* clocks = nullptr);
 
 // The --list-codes table, as text or as a JSON array on one line.
 std::string codeList();

@@ -5,6 +5,8 @@
     quarnex.answers()          # {-1: '0', 0: '8', ..., 36: 'N/A'}: every query code
     quarnex.report(cpu=1)      # the same for logical processor 1 alone
     quarnex.Library("/opt/quarnex/lib/libquarnex.so.12").report()
+    quarnex.identification()   # {'vendor': 'GenuineIntel', 'microarchitecture': ..., 'coreTypes': [...], ...}
+    quarnex.identification(dump="cpu.test")   # the same for a machine file
 
 The module loads the shared library with ctypes (no build step): the file
 named by the environment variable QUARNEX_LIBRARY, or libquarnex.so (on
@@ -24,17 +26,29 @@ the affinity mask the caller had back when the sequence ends, also when a
 call raises; `query()` is one raw call and leaves the mask as the library
 set it (wrap a sequence of them in `kept_affinity()`).
 
+identification() is the command's own identification of the processor from
+CPUID alone (microarchitecture, code name, process, packages, cores and
+threads per package, core types, x86-64 level, feature flags), which the
+library does not give: it runs the quarnex command with --json and returns
+its "identification" object. The command is the file named by the
+environment variable QUARNEX_COMMAND, else quarnex (quarnex.exe) beside this
+file, in a build folder of the source tree, in the prefix's bin folder or on
+the search path.
+
 Run as a program (python3 quarnex.py) it prints the report, one key a line.
 """
 
 import contextlib
 import ctypes
 import glob
+import json
 import os
+import shutil
+import subprocess
 import sys
 import sysconfig
 
-__all__ = ["CODES", "Library", "answers", "kept_affinity", "load", "query", "report"]
+__all__ = ["CODES", "Library", "answers", "identification", "kept_affinity", "load", "query", "report"]
 
 FIRST_CODE = -1
 LAST_CODE = 36
@@ -82,13 +96,17 @@ def _file_names():
     return ["libquarnex.so", "libquarnex.so.%d" % SOVERSION]
 
 
+def _near_folders():
+    """This file's folder, then a source tree's build folders (python/ beside them)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.dirname(here)
+    return [here, os.path.join(source, "build")] + sorted(glob.glob(os.path.join(source, "build*")))
+
+
 def _candidates():
     """The places tried, in order, as full paths (or bare names for the loader)."""
     here = os.path.dirname(os.path.abspath(__file__))
-    folders = [here]
-    # A source tree: python/ beside the build folders.
-    source = os.path.dirname(here)
-    folders += [os.path.join(source, "build")] + sorted(glob.glob(os.path.join(source, "build*")))
+    folders = _near_folders()
     # An installed module: PREFIX/lib/python3/dist-packages/quarnex.py.
     prefix_lib = os.path.normpath(os.path.join(here, "..", ".."))
     folders.append(prefix_lib)
@@ -113,6 +131,43 @@ def _locate():
             return path
     # The loader's own search path (ldconfig, LD_LIBRARY_PATH, PATH).
     return _file_names()[-1]
+
+
+def _command_name():
+    return "quarnex.exe" if sys.platform == "win32" else "quarnex"
+
+
+def _locate_command():
+    explicit = os.environ.get("QUARNEX_COMMAND")
+    if explicit:
+        return explicit
+    here = os.path.dirname(os.path.abspath(__file__))
+    # An installed module: PREFIX/lib/python3/dist-packages/quarnex.py, the command in PREFIX/bin.
+    prefix_bin = os.path.normpath(os.path.join(here, "..", "..", "..", "bin"))
+    for folder in _near_folders() + [prefix_bin]:
+        path = os.path.join(folder, _command_name())
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    found = shutil.which(_command_name())
+    if found:
+        return found
+    raise OSError("quarnex: cannot find the quarnex command; set QUARNEX_COMMAND to its path")
+
+
+def identification(dump=None):
+    """The command's identification of this machine's processor, or of the
+    machine file `dump`: the "identification" object of `quarnex --json`
+    ({"vendor", "microarchitecture", "codeName", "technology", "packages",
+    "cores", "threads", "coreTypes": [{"type", "microarchitecture", "cores",
+    "threads"}], "x86_64Level", "flags": [...]}, cores and threads per
+    package, None for what is unknown)."""
+    arguments = [_locate_command(), "--json"]
+    if dump is not None:
+        arguments += ["--dump", os.fspath(dump)]
+    run = subprocess.run(arguments, capture_output=True, text=True)
+    if run.returncode != 0:
+        raise OSError("quarnex: %s failed: %s" % (" ".join(arguments), run.stderr.strip()))
+    return json.loads(run.stdout)["identification"]
 
 
 class Library:

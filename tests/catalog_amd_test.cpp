@@ -108,6 +108,9 @@ constexpr BrandCase brandCases[] = {
      "Castle Peak"},
     {"RomeByEpyc", CatalogVendor::amd, 0x17, 0x31, 0, "AMD EPYC 7742 64-Core Processor", "Rome"},
     {"LucienneByModel", CatalogVendor::amd, 0x17, 0x68, 1, "AMD Ryzen 7 5700U with Radeon Graphics", "Lucienne"},
+    {"RembrandtRBy7x35", CatalogVendor::amd, 0x19, 0x44, 1, "AMD Ryzen 7 7735HS with Radeon Graphics",
+     "Rembrandt-R"},
+    {"RembrandtBy6000", CatalogVendor::amd, 0x19, 0x44, 1, "AMD Ryzen 9 6900HS with Radeon Graphics", "Rembrandt"},
     {"BarceloBy5x25U", CatalogVendor::amd, 0x19, 0x50, 0, "AMD Ryzen 5 5625U with Radeon Graphics", "Barcelo"},
     {"DragonRangeByHX", CatalogVendor::amd, 0x19, 0x61, 2, "AMD Ryzen 9 7945HX with Radeon Graphics", "Dragon Range"},
     {"SienaByEpyc8004", CatalogVendor::amd, 0x19, 0xA0, 2, "AMD EPYC 8534P 64-Core Processor", "Siena"},
@@ -126,6 +129,7 @@ constexpr BrandCase brandCases[] = {
     {"TroyByOpteron2xx", CatalogVendor::amd, 0xF, 0x25, 1, "AMD Opteron(tm) Processor 248", "Troy"},
     {"DenmarkByOpteronOn939", CatalogVendor::amd, 0xF, 0x23, 2, "Dual Core AMD Opteron(tm) Processor 165",
      "Denmark"},
+    {"MobileSempronWithoutCodeName", CatalogVendor::amd, 0xF, 0x2C, 2, "Mobile AMD Sempron(tm) Processor 3000+", ""},
     {"PalermoBySempron", CatalogVendor::amd, 0xF, 0x2F, 2, "AMD Sempron(tm) Processor 3400+", "Palermo"},
     {"SantaAnaByOpteron1200", CatalogVendor::amd, 0xF, 0x43, 3, "Dual-Core AMD Opteron(tm) Processor 1218",
      "Santa Ana"},
@@ -137,6 +141,11 @@ constexpr BrandCase brandCases[] = {
     {"ShanghaiByOpteron", CatalogVendor::amd, 0x10, 0x04, 2, "Quad-Core AMD Opteron(tm) Processor 2384", "Shanghai"},
     {"HekaByPhenomIIX3", CatalogVendor::amd, 0x10, 0x04, 2, "AMD Phenom(tm) II X3 720 Processor", "Heka"},
     {"CallistoByPhenomIIX2", CatalogVendor::amd, 0x10, 0x04, 2, "AMD Phenom(tm) II X2 550 Processor", "Callisto"},
+    {"CaspianByMobile", CatalogVendor::amd, 0x10, 0x06, 2, "AMD Turion(tm) II Dual-Core Mobile M520", "Caspian"},
+    {"ChamplainByCoreCount", CatalogVendor::amd, 0x10, 0x05, 3, "AMD Phenom(tm) II N930 Quad-Core Processor",
+     "Champlain"},
+    {"GenevaByNeo", CatalogVendor::amd, 0x10, 0x06, 3, "AMD Turion(tm) II Neo K625 Dual-Core Processor", "Geneva"},
+    {"RegorByAthlonIIX2", CatalogVendor::amd, 0x10, 0x06, 3, "AMD Athlon(tm) II X2 250 Processor", "Regor"},
     {"RanaByAthlonIIX3", CatalogVendor::amd, 0x10, 0x05, 2, "AMD Athlon(tm) II X3 440 Processor", "Rana"},
     {"ZosmaByPhenomIIX4", CatalogVendor::amd, 0x10, 0x0A, 0, "AMD Phenom(tm) II X4 960T Processor", "Zosma"},
     {"ThubanByPhenomIIX6", CatalogVendor::amd, 0x10, 0x0A, 0, "AMD Phenom(tm) II X6 1090T Processor", "Thuban"},
@@ -154,6 +163,7 @@ constexpr BrandCase brandCases[] = {
      256},
     {"TrinidadBy512KbL2", CatalogVendor::amd, 0xF, 0x48, 2, "AMD Turion(tm) 64 X2 Mobile Technology TL-60",
      "Trinidad", 512},
+    {"EdenOnTheEstherDie", CatalogVendor::centaur, 6, 0xA, 9, "VIA Eden Processor 1200MHz", "Esther"},
     {"SamuelTwoByStepping", CatalogVendor::centaur, 6, 7, 3, "", "Samuel 2"},
     {"EzraByStepping", CatalogVendor::centaur, 6, 7, 8, "", "Ezra"},
     {"ZhangJiangByNanoModelStepping", CatalogVendor::centaur, 6, 0xF, 0xE, "", "ZhangJiang"},
@@ -175,6 +185,33 @@ TEST_P(CatalogBrandCondition, BrandStringOrCacheDecidesBetweenLinesOfOneDie) {
 INSTANTIATE_TEST_SUITE_P(Rows, CatalogBrandCondition, ::testing::ValuesIn(brandCases),
                          [](const ::testing::TestParamInfo<BrandCase>& info) { return std::string(info.param.label); });
 
+// Model ranges the kernel gives a Zen generation without naming a product:
+// the microarchitecture, and neither a code name nor a process.
+struct RangeCase {
+    uint32_t family, model;
+    const char* microarchitecture;
+};
+
+constexpr RangeCase zenRanges[] = {
+    {0x17, 0x50, "Zen"},   {0x17, 0x5F, "Zen"},   {0x19, 0x3F, "Zen 3"}, {0x19, 0x90, "Zen 4"},
+    {0x1A, 0xD0, "Zen 5"}, {0x1A, 0x50, "Zen 6"}, {0x1A, 0xAF, "Zen 6"}, {0x1A, 0xC4, "Zen 6"},
+    {0x1A, 0xEF, "Zen 6"},
+};
+
+TEST(CatalogZenRanges, NameTheMicroarchitectureOnly) {
+    for (const RangeCase& c : zenRanges) {
+        CatalogInput input;
+        input.vendor = CatalogVendor::amd;
+        input.family = c.family;
+        input.model = c.model;
+        const catalog::CatalogRow* row = findCatalogRow(input);
+        ASSERT_NE(row, nullptr) << "family 0x" << std::hex << c.family << " model 0x" << c.model;
+        EXPECT_STREQ(row->microarchitecture, c.microarchitecture);
+        EXPECT_STREQ(row->codeName, "");
+        EXPECT_STREQ(row->technology, "");
+    }
+}
+
 // A processor newer than the tables, a model number no product uses, or a
 // vendor the catalog does not know gets no row, never the nearest one.
 TEST(CatalogUnknownProcessor, GetsNoRow) {
@@ -187,10 +224,12 @@ TEST(CatalogUnknownProcessor, GetsNoRow) {
         return input;
     };
     const CatalogInput unknown[] = {
-        signature(CatalogVendor::amd, 0x1A, 0xF0, 0),   // past the Zen 5 lines
+        signature(CatalogVendor::amd, 0x1A, 0xF0, 0),   // past the Zen 5 and Zen 6 lines
         signature(CatalogVendor::amd, 0x1B, 0x00, 0),   // a family after 1Ah
-        signature(CatalogVendor::amd, 0x19, 0x30, 0),   // between Vermeer and Rembrandt
-        signature(CatalogVendor::amd, 0x17, 0x50, 0),   // between Zen 2 lines
+        signature(CatalogVendor::amd, 0x19, 0xB0, 0),   // past every Zen 3 and Zen 4 range
+        signature(CatalogVendor::amd, 0x17, 0x80, 0),   // between the Zen 2 lines
+        signature(CatalogVendor::amd, 0x1A, 0x30, 0),   // between the Zen 5 lines
+        signature(CatalogVendor::hygon, 0x18, 0x04, 0), // Hygon's generation after Dhyana
         signature(CatalogVendor::hygon, 0x18, 0x10, 0), // past Dhyana
         signature(CatalogVendor::hygon, 0x17, 0x01, 1), // AMD's numbers, Hygon's name
         signature(CatalogVendor::unknown, 0x17, 0x01, 1),

@@ -5,20 +5,13 @@
 #include <string>
 
 #include "catalog/processor_catalog.h"
+#include "cli/machine_cpuid.h"
 #include "simulated_host.h"
 
 namespace quarnex::testing {
 
 // CPUID of one processor of a machine read from a file.
-class MachineCpuidSource final : public catalog::CpuidSource {
-public:
-    MachineCpuidSource(const sim::Machine& machine, int cpu) : machine_(machine), cpu_(cpu) {}
-    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return machine_.cpuidOf(cpu_, leaf, subleaf); }
-
-private:
-    const sim::Machine& machine_;
-    int cpu_;
-};
+using cli::MachineCpuidSource;
 
 // The catalog's input from CPU 0 of the dump at `path`; `brandStorage`
 // holds the brand string the input points into.

@@ -133,17 +133,6 @@ std::string quotedMachine(const char* name) { return quoted(machine(name)); }
 
 const std::string kFuture = quotedDump("libcpuid/intel-core-ultra-9-288v.test");
 
-// The value of the report line "  LABEL:   value", or "<missing>".
-std::string reportValue(const std::string& report, const std::string& label) {
-    for (const std::string& line : linesOf(report)) {
-        const std::string start = "  " + label + ":";
-        if (line.rfind(start, 0) != 0) continue;
-        const size_t value = line.find_first_not_of(' ', start.size());
-        return value == std::string::npos ? "" : line.substr(value);
-    }
-    return "<missing>";
-}
-
 bool hasScript() { return std::system("command -v script >/dev/null 2>&1") == 0; }
 
 // Runs the command on a pseudo-terminal (stdout and stderr both), through script(1).
@@ -400,6 +389,86 @@ TEST(CommandJson, ItemsByKeyAndWhatCpuidSaysBesideTheAnswers) {
         nlohmann::json::parse(runCommand("--json --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt")).out);
     EXPECT_TRUE(p55c["cpuid"]["leaf_80000001"].is_null());
     EXPECT_TRUE(p55c["cpuid"]["highest_extended_leaf"].is_null());
+}
+
+// The command's own identification, after the library's answers: where the
+// library says otherwise (no code name, "0 nm", a core count from an ID-width
+// field) its answer follows, labelled.
+TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
+    const CommandRun r = runCommand("--dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\nCPUID\n");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::vector<std::string> section = lines(r.out.substr(start + 1, end - start - 1));
+    const std::vector<std::string> expected = {
+        "Identification",
+        "  Core design:      Golden Cove / Gracemont",
+        "  Code name:        Alder Lake-S",
+        "    library:        (empty) (query code 2, from the library's own tables)",
+        "  Technology:       Intel 7 (10 nm)",
+        "    library:        0 nm (query code 3, from the library's own tables)",
+        "  Topology:         1 package; per package 16 cores, 24 threads",
+        "    library:        64 (query code 1, the library's count of cores per package)",
+        "  Read from:        leaf 1F on 24 logical processors",
+        "  Performance:      8 cores, 16 threads, Golden Cove (type 40)",
+        "  Efficient:        8 cores, 8 threads, Gracemont (type 20)",
+        "  x86-64 level:     x86-64-v3",
+        "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
+        "                    4A 4C 4E",
+        "  Cache L1d:        8 x 32 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L1d:        8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
+        "  Cache L1i:        8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
+        "  Cache L1i:        8 x 64 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L2:         8 x 1280 KB, 10-way, 64-byte lines, 2 threads each",
+        "  Cache L2:         2 x 2 MB, 16-way, 64-byte lines, 4 threads each",
+        "  Cache L3:         1 x 30 MB, 12-way, 64-byte lines, 24 threads each",
+    };
+    EXPECT_EQ(section, expected);
+    // The library's answers themselves are those of the Processor section.
+    EXPECT_EQ(reportValue(r.out, "Cores"), "64");
+    EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
+}
+
+TEST(CommandJson, IdentificationIsTheLastObject) {
+    const CommandRun r =
+        runCommand("--json --dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test") + " --dump " +
+                   quotedDump("libcpuid/intel-core-i7-cpu-920.test") + " --dump " +
+                   quotedMachine("connectix-virtual-pc.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> objects = lines(r.out);
+    ASSERT_EQ(objects.size(), 3u);
+    // The same keys in the same order for every processor, known or not.
+    for (const std::string& object : objects) {
+        const auto parsed = nlohmann::ordered_json::parse(object);
+        EXPECT_EQ(parsed.items().begin().key(), "file");
+        EXPECT_EQ((--parsed.end()).key(), "identification");
+        std::vector<std::string> keys;
+        for (const auto& item : parsed["identification"].items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"vendor", "microarchitecture", "codeName", "technology", "packages",
+                                                  "cores", "threads", "coreTypes", "x86_64Level", "flags"}))
+            << object;
+    }
+    const auto alder = nlohmann::ordered_json::parse(objects[0]);
+    const auto& id = alder["identification"];
+    EXPECT_EQ(id["codeName"], "Alder Lake-S");
+    EXPECT_EQ(id["technology"], "Intel 7 (10 nm)");
+    EXPECT_EQ(id["coreTypes"], nlohmann::ordered_json::parse(
+                                   R"([{"type":"performance","microarchitecture":"Golden Cove","cores":8,"threads":16},)"
+                                   R"({"type":"efficient","microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+    // One logical processor of a Core i7-920 in the file: the package count
+    // is unknown, the counts per package those leaf B names.
+    const auto nehalem = nlohmann::ordered_json::parse(objects[1])["identification"];
+    EXPECT_TRUE(nehalem["packages"].is_null());
+    EXPECT_EQ(nehalem["cores"], 4);
+    EXPECT_EQ(nehalem["threads"], 8);
+    EXPECT_EQ(nehalem["codeName"], "Bloomfield");
+    // A processor the catalog does not know (Virtual PC's emulator, whose
+    // vendor string no table holds): its names are null, not guessed.
+    const auto unknown = nlohmann::ordered_json::parse(objects[2])["identification"];
+    EXPECT_TRUE(unknown["microarchitecture"].is_null());
+    EXPECT_TRUE(unknown["codeName"].is_null());
+    EXPECT_TRUE(unknown["technology"].is_null());
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {

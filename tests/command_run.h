@@ -50,3 +50,14 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
 }
+
+// The value of the report line "  LABEL:   value", or "<missing>".
+inline std::string reportValue(const std::string& report, const std::string& label) {
+    for (const std::string& line : linesOf(report)) {
+        const std::string start = "  " + label + ":";
+        if (line.rfind(start, 0) != 0) continue;
+        const size_t value = line.find_first_not_of(' ', start.size());
+        return value == std::string::npos ? "" : line.substr(value);
+    }
+    return "<missing>";
+}

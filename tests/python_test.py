@@ -67,6 +67,47 @@ class HostSequence(unittest.TestCase):
             self.assertEqual(self.library.query(code), "N/A", code)
 
 
+class Identification(unittest.TestCase):
+    TWELVE = os.path.join(SOURCE, "tests", "dumps", "modern", "libcpuid", "12th-gen-intel-core-i9-12900k.test")
+
+    def setUp(self):
+        self.saved = os.environ.get("QUARNEX_COMMAND")
+        os.environ["QUARNEX_COMMAND"] = COMMAND
+
+    def tearDown(self):
+        if self.saved is None:
+            os.environ.pop("QUARNEX_COMMAND", None)
+        else:
+            os.environ["QUARNEX_COMMAND"] = self.saved
+
+    def test_is_the_object_the_command_prints(self):
+        theirs = json.loads(command("--json"))["identification"]
+        self.assertEqual(quarnex.identification(), theirs)
+        self.assertEqual(list(theirs)[:3], ["vendor", "microarchitecture", "codeName"])
+
+    def test_a_machine_file_gives_its_processor(self):
+        found = quarnex.identification(dump=self.TWELVE)
+        self.assertEqual((found["vendor"], found["codeName"], found["microarchitecture"]),
+                         ("GenuineIntel", "Alder Lake-S", "Golden Cove / Gracemont"))
+        self.assertEqual((found["packages"], found["cores"], found["threads"], found["x86_64Level"]), (1, 16, 24, 3))
+        self.assertEqual(found["coreTypes"], [
+            {"type": "performance", "microarchitecture": "Golden Cove", "cores": 8, "threads": 16},
+            {"type": "efficient", "microarchitecture": "Gracemont", "cores": 8, "threads": 8},
+        ])
+        self.assertIn("avx_vnni", found["flags"])
+
+    def test_a_missing_file_raises(self):
+        with self.assertRaises(OSError):
+            quarnex.identification(dump=os.path.join(BUILD, "no-such-machine.txt"))
+
+    def test_the_build_folder_copy_finds_the_command_beside_it(self):
+        environment = {k: v for k, v in os.environ.items() if k not in ("QUARNEX_COMMAND", "PYTHONPATH")}
+        result = subprocess.run([sys.executable, "-c", "import quarnex; print(quarnex._locate_command())"], cwd=BUILD,
+                                env=environment, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.path.realpath(result.stdout.strip()), os.path.realpath(COMMAND))
+
+
 @unittest.skipUnless(hasattr(os, "sched_getaffinity") and len(os.sched_getaffinity(0)) > 1,
                      "needs a thread that may run on two processors or more")
 class CallersAffinity(unittest.TestCase):

@@ -105,11 +105,18 @@ constexpr CatalogRow rows[] = {
      .codeName = "SledgeHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-B3 00000F51h, C0 F58h, CG F5Ah)
     {.vendor = A, .family = 0xF, .modelFirst = 0x07, .modelLast = 0x08, .microarchitecture = "K8",
      .codeName = "ClawHammer", .technology = "130 nm SOI"},  // RG K8 (SH7-CG 00000F7Ah; CG, model 8)
+    // The mobile parts of the Newcastle, Winchester and Venice dies were sold
+    // under code names of their own that CPUID does not tell apart: the
+    // "Mobile AMD" brand gets the die's microarchitecture only.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "130 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Paris", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
      .codeName = "Newcastle", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h, FE0h, FF0h)
     // 90 nm: revisions D and E.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH8-D0 00010FC0h); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "K8",
@@ -148,6 +155,8 @@ constexpr CatalogRow rows[] = {
      .codeName = "San Diego", .technology = "90 nm SOI"},  // RG K8 (SH-E4 00020F71h)
     {.vendor = A, .family = 0xF, .modelFirst = 0x2B, .modelLast = 0x2B, .microarchitecture = "K8",
      .codeName = "Manchester", .technology = "90 nm SOI"},  // RG K8 (BH-E4 00020FB1h)
+    {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .brandContains = "Mobile",
+     .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .brandContains = "Sempron",
      .microarchitecture = "K8", .codeName = "Palermo", .technology = "90 nm SOI"},  // RG K8 (DH-E3/E6); AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x2C, .modelLast = 0x2F, .microarchitecture = "K8",
@@ -223,6 +232,23 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "K10", .codeName = "Callisto", .technology = "45 nm SOI"},  // RG 10h; AMD
     {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .microarchitecture = "K10",
      .codeName = "Deneb", .technology = "45 nm SOI"},  // RG 10h (RB-C2 00100F42h, RB-C3 00100F43h); dump X4 940
+    // The mobile parts of models 05h and 06h (AMD's product pages, by brand):
+    // Geneva (the "Neo" ultrathin parts), Caspian (2009: the M-numbered
+    // "Mobile" Turion II, Athlon II and Sempron), Champlain (2010: the N-, P-
+    // and V-numbered Phenom II, Turion II, Athlon II and V-series, whose
+    // brands name the cores "Dual-Core", "Triple-Core", "Quad-Core").
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Neo",
+     .microarchitecture = "K10", .codeName = "Geneva", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Mobile",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Dual-Core M",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD (Athlon II M3x0)
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "Sempron(tm) M",
+     .microarchitecture = "K10", .codeName = "Caspian", .technology = "45 nm SOI"},  // AMD (Sempron M1x0)
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "-Core Processor",
+     .microarchitecture = "K10", .codeName = "Champlain", .technology = "45 nm SOI"},  // AMD
+    {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x06, .brandContains = "AMD V1",
+     .microarchitecture = "K10", .codeName = "Champlain", .technology = "45 nm SOI"},  // AMD (V105-V160)
     // Model 05h (BL-C) has no L3: Rana (three cores), Propus (four).
     {.vendor = A, .family = 0x10, .modelFirst = 0x05, .modelLast = 0x05, .brandContains = "X3",
      .microarchitecture = "K10", .codeName = "Rana", .technology = "45 nm SOI"},  // RG 10h; AMD
@@ -358,6 +384,9 @@ constexpr CatalogRow rows[] = {
     // Models 40h-4Fh are Zen 2 (Linux) with no published product code name.
     {.vendor = A, .family = 0x17, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 2",
      .codeName = "", .technology = "TSMC N7"},  // Linux amd.c
+    // Models 50h-5Fh are Zen (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen range 00h-2Fh, 50h-5Fh)
     {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .microarchitecture = "Zen 2",
      .codeName = "Renoir", .technology = "TSMC N7"},  // RG 17h 60h-6Fh (RN-A1 00860F01h); illumos; dump 4800H
     {.vendor = A, .family = 0x17, .modelFirst = 0x68, .modelLast = 0x6F, .microarchitecture = "Zen 2",
@@ -381,6 +410,15 @@ constexpr CatalogRow rows[] = {
      .codeName = "Storm Peak", .technology = "TSMC N5"},  // Threadripper 7000, 00A10F81h (public dumps); illumos TR5
     {.vendor = A, .family = 0x19, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 3",
      .codeName = "Vermeer", .technology = "TSMC N7"},  // RG 19h 20h-2Fh (VMR-B0/B2 00A20F1xh); illumos; dump 5800X3D
+    // Models 30h-3Fh are Zen 3 (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x30, .modelLast = 0x3F, .microarchitecture = "Zen 3",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 3 range 00h-0Fh, 20h-5Fh)
+    // Models 40h-4Fh (RMB) are one die: Rembrandt-R (the Ryzen 7035 parts,
+    // numbered x35H and x35U) and Rembrandt (Ryzen 6000).
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35H",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35U",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 3+",
      .codeName = "Rembrandt", .technology = "TSMC N6"},  // RG 19h 40h-4Fh (RMB-B0/B1 00A40F4xh); illumos
     // Models 50h-5Fh (CZN-A0) are one die: Barcelo (Ryzen 5x25U and 7x30U
@@ -407,6 +445,9 @@ constexpr CatalogRow rows[] = {
      .codeName = "Hawk Point", .technology = "TSMC N4"},  // 00A70F52h (public dumps); AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x78, .modelLast = 0x7F, .microarchitecture = "Zen 4",
      .codeName = "Phoenix 2", .technology = "TSMC N4"},  // 00A70F80h (public dumps); illumos Phoenix range
+    // Models 80h-9Fh are Zen 4 (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x80, .modelLast = 0x9F, .microarchitecture = "Zen 4",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 4 range 10h-1Fh, 60h-AFh)
     // Models A0h-AFh (RSDN) are one die: Siena (EPYC 8004) and Bergamo (EPYC 97x4).
     {.vendor = A, .family = 0x19, .modelFirst = 0xA0, .modelLast = 0xAF, .brandContains = "EPYC 8",
      .microarchitecture = "Zen 4c", .codeName = "Siena", .technology = "TSMC N5"},  // illumos (SP6); AMD
@@ -431,9 +472,25 @@ constexpr CatalogRow rows[] = {
      .codeName = "Krackan Point", .technology = "TSMC N4P"},  // Linux amd.c; 00B60F00h (public dumps)
     {.vendor = A, .family = 0x1A, .modelFirst = 0x70, .modelLast = 0x7F, .microarchitecture = "Zen 5",
      .codeName = "Strix Halo", .technology = "TSMC N4P"},  // Linux amd.c; 00B70F00h (public dumps)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xD0, .modelLast = 0xD7, .microarchitecture = "Zen 5",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 5 range D0h-D7h)
+    // Zen 6 (Linux): which of these models is Venice (EPYC) and which the
+    // client parts is not published, so the rows name the microarchitecture
+    // only.
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range 50h-5Fh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x80, .modelLast = 0xAF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range 80h-AFh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xC0, .modelLast = 0xCF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range C0h-CFh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xD8, .modelLast = 0xEF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range D8h-EFh)
 
     // ---- Hygon family 18h ----
-    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x0F, .microarchitecture = "Zen",
+    // Models 00h-03h share Dhyana's package layout (Linux topology_amd.c
+    // reads the package from APIC ID bit 6 on them only); the later models
+    // are a generation Hygon has not named by its signature.
+    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x03, .microarchitecture = "Zen",
      .codeName = "Dhyana", .technology = "14 nm"},  // illumos (DN-A1 00900F01h); Linux hygon.c; dump C86
 };
 

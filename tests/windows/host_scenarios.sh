@@ -9,6 +9,10 @@
 #   same-as-linux  the host's answers are the Linux build's, byte for byte
 #   command-same-as-linux  quarnex.exe --json on every machine file of the
 #                  tests prints what the Linux build's quarnex prints
+#   identification-same-as-linux  quarnex.exe's report shows the Identification
+#                  section the Linux build shows, for every machine file of
+#                  the tests, and on this machine it gives the same
+#                  "identification" object
 #   planted        a tolm.dll in the host's folder, the working directory and
 #                  on the search path is not loaded; one beside the DLL is
 #   os-versions    the load-time OS version code for each Windows version that
@@ -174,6 +178,35 @@ command-same-as-linux)
     fail "quarnex.exe answers differently from the Linux build"
   fi
   echo "$(wc -l <"$work/windows.txt") machine files, the same answers"
+  ;;
+
+identification-same-as-linux)
+  native=${QUARNEX_NATIVE_BUILD:-}
+  if [ ! -x "$native/quarnex" ]; then
+    echo "no native build at '$native' (quarnex): skipped" >&2
+    exit 77
+  fi
+  arguments=(--color never)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
+    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  # The "== FILE" line of each machine and its Identification section.
+  sections() { awk '/^== / {print; next} /^Identification$/ {on = 1} /^$/ {on = 0} on'; }
+  (cd "$work" && "$native/quarnex" "${arguments[@]}") | sections >"$work/linux.txt" || fail "the Linux command failed"
+  (cd "$work" && wine "$QUARNEX_CLI" "${arguments[@]}" </dev/null | tr -d '\r') | sections >"$work/windows.txt" ||
+    fail "quarnex.exe failed"
+  grep -q '^  Code name:' "$work/linux.txt" || fail "no Identification section"
+  if ! diff -u --label linux --label windows "$work/linux.txt" "$work/windows.txt"; then
+    fail "quarnex.exe identifies the machine files differently from the Linux build"
+  fi
+  # This machine: the same leaves read on every logical processor.
+  identification() { python3 -c 'import json, sys; print(json.dumps(json.load(sys.stdin)["identification"]))'; }
+  "$native/quarnex" --json | identification >"$work/linux-here.txt" || fail "the Linux command failed here"
+  wine "$QUARNEX_CLI" --json </dev/null | tr -d '\r' | identification >"$work/windows-here.txt" ||
+    fail "quarnex.exe failed here"
+  if ! diff -u --label linux --label windows "$work/linux-here.txt" "$work/windows-here.txt"; then
+    fail "quarnex.exe identifies this machine differently from the Linux build"
+  fi
+  echo "$(grep -c '^== ' "$work/windows.txt") machine files and this machine, the same identification"
   ;;
 
 planted)

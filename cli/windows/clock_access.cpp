@@ -1,0 +1,67 @@
+// On Windows the command can tell only whether the library loaded tolm.dll;
+// what the component's driver could not reach stays unknown. Its own clock is the
+// time-stamp counter against the performance counter; Windows has no
+// cpufreq.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#include <intrin.h>
+
+#include <string>
+
+#include "cli/clock_access.h"
+#include "platform/hardware_access.h"
+#include "platform/system.h"
+
+namespace quarnex::cli {
+
+namespace {
+
+constexpr unsigned kWindowUs = 5000;
+
+// Where the library looks for the component; empty when it cannot tell.
+std::string componentPath() {
+    char path[MAX_PATH + 32];
+    return nativeSeam().tolmPath(path, sizeof path) ? std::string(path) : std::string();
+}
+
+}  // namespace
+
+std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
+    if (!hardwareAccessBound()) {
+        const std::string path = componentPath();
+        return {{"component_missing", "",
+                 path.empty() ? "the hardware-access component could not be loaded"
+                              : "the hardware-access component could not be loaded from " + path}};
+    }
+    if (portAnswer != "0") {
+        return {{"apic_unmapped", "", "the local-APIC registers at FEE00300 could not be mapped through tolm.dll"}};
+    }
+    return {{"probe_failed", "",
+             "the firmware probe through tolm.dll failed (its driver not running, or no ACPI root pointer in the "
+             "BIOS area)"}};
+}
+
+CommandClock measureCommandClock(bool counterPresent) {
+    CommandClock clock;
+    clock.reference = "QueryPerformanceCounter";
+    LARGE_INTEGER frequency{}, start{}, now{};
+    if (!counterPresent || !QueryPerformanceFrequency(&frequency) || frequency.QuadPart <= 0 || !QueryPerformanceCounter(&start)) {
+        return clock;
+    }
+    const uint64_t startTicks = __rdtsc();
+    const LONGLONG window = frequency.QuadPart * LONGLONG(kWindowUs) / 1000000;
+    do {
+        QueryPerformanceCounter(&now);
+    } while (now.QuadPart - start.QuadPart < window);
+    const uint64_t endTicks = __rdtsc();
+    const double seconds = double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+    if (endTicks > startTicks && seconds > 0) {
+        clock.tscMeasured = true;
+        clock.tscMhz = double(endTicks - startTicks) / seconds / 1e6;
+        clock.windowUs = unsigned(seconds * 1e6);
+    }
+    return clock;
+}
+
+}  // namespace quarnex::cli

@@ -1,0 +1,112 @@
+#include "catalog/cpuid_snapshot.h"
+
+namespace quarnex::catalog {
+
+namespace {
+
+// Bounds on sub-leaf lists, far above what any processor reports.
+constexpr uint32_t kMaxCacheSubleaves = 16;
+constexpr uint32_t kMaxLevelSubleaves = 8;
+constexpr uint32_t kMaxLeaf7Subleaves = 3;
+
+uint32_t levelType(const CpuidResult& r) { return (r.ecx >> 8) & 0xFF; }
+uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
+
+}  // namespace
+
+uint32_t validExtendedMaximum(uint32_t eax) {
+    return eax >= 0x80000000u && eax <= 0x800000FFu ? eax : 0;
+}
+
+CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) {
+    for (size_t i = 0; i < count_; ++i) {
+        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return entries_[i].value;
+    }
+    return {};
+}
+
+bool CpuidSnapshot::holds(uint32_t leaf, uint32_t subleaf) const {
+    for (size_t i = 0; i < count_; ++i) {
+        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return true;
+    }
+    return false;
+}
+
+void CpuidSnapshot::add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value) {
+    if (count_ < kCapacity) entries_[count_++] = Entry{leaf, subleaf, value};
+}
+
+CpuidResult CpuidSnapshot::read(CpuidSource& live, uint32_t leaf, uint32_t subleaf) {
+    const CpuidResult r = live.cpuid(leaf, subleaf);
+    add(leaf, subleaf, r);
+    return r;
+}
+
+void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
+    count_ = 0;
+    reading_ = reading;
+    const bool everything = reading == Reading::everything;
+    const CpuidResult leaf0 = read(live, 0, 0);
+    maxStandard_ = leaf0.eax;
+    // The topology and the caches come from the vendor's own leaves.
+    char vendor[12];
+    for (int i = 0; i < 4; ++i) {
+        vendor[i] = char(leaf0.ebx >> (8 * i));
+        vendor[4 + i] = char(leaf0.edx >> (8 * i));
+        vendor[8 + i] = char(leaf0.ecx >> (8 * i));
+    }
+    const CatalogVendor v = vendorFromString(std::string_view(vendor, sizeof vendor));
+    const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
+    const bool intelLike = !amdLike;
+    const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
+    if (standard(1)) read(live, 1, 0);
+    // Deterministic cache parameters: sub-leaves until a null cache type.
+    if (standard(4) && (everything || intelLike)) {
+        for (uint32_t sub = 0; sub < kMaxCacheSubleaves; ++sub) {
+            if (cacheType(read(live, 4, sub)) == 0) break;
+        }
+    }
+    if (standard(6) && everything) read(live, 6, 0);
+    if (standard(7)) {
+        const uint32_t last = read(live, 7, 0).eax;
+        for (uint32_t sub = 1; everything && sub <= last && sub <= kMaxLeaf7Subleaves; ++sub) read(live, 7, sub);
+    }
+    // The topology levels: sub-leaves until the level type is invalid (0).
+    for (uint32_t leaf : {0xBu, 0x1Fu}) {
+        if (!standard(leaf) || !(everything || intelLike)) continue;
+        for (uint32_t sub = 0; sub < kMaxLevelSubleaves; ++sub) {
+            if (levelType(read(live, leaf, sub)) == 0) break;
+        }
+    }
+    if (standard(0xD) && everything) {
+        read(live, 0xD, 0);
+        read(live, 0xD, 1);
+    }
+    for (uint32_t leaf : {0x14u, 0x19u}) {
+        if (standard(leaf) && everything) read(live, leaf, 0);
+    }
+    if (standard(0x1A) && (everything || intelLike)) read(live, 0x1A, 0);
+
+    maxExtended_ = validExtendedMaximum(read(live, 0x80000000u, 0).eax);
+    const auto extended = [&](uint32_t leaf) { return maxExtended_ != 0 && leaf <= maxExtended_; };
+    for (uint32_t leaf = 0x80000001u; leaf <= 0x80000008u; ++leaf) {
+        // Elsewhere than on the first processor: the topology extensions
+        // flag (0x80000001) and the package size (0x80000008) only.
+        const bool needed = everything || leaf == 0x80000001u || (amdLike && leaf == 0x80000008u);
+        if (extended(leaf) && needed) read(live, leaf, 0);
+    }
+    if (extended(0x8000001Du) && (everything || amdLike)) {
+        for (uint32_t sub = 0; sub < kMaxCacheSubleaves; ++sub) {
+            if (cacheType(read(live, 0x8000001Du, sub)) == 0) break;
+        }
+    }
+    if (extended(0x8000001Eu) && (everything || amdLike)) read(live, 0x8000001Eu, 0);
+    if (extended(0x80000021u) && everything) read(live, 0x80000021u, 0);
+    if (extended(0x80000026u) && (everything || amdLike)) {
+        for (uint32_t sub = 0; sub < kMaxLevelSubleaves; ++sub) {
+            if (levelType(read(live, 0x80000026u, sub)) == 0) break;
+        }
+    }
+}
+
+}  // namespace quarnex::catalog

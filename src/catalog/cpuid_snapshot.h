@@ -1,0 +1,57 @@
+// The CPUID leaves the identification reads, taken from one logical
+// processor in one visit, so that everything after the visit (topology,
+// caches, flags, the catalog lookup) reads the copy and never moves the
+// thread again.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "catalog/processor_catalog.h"
+
+namespace quarnex::catalog {
+
+class CpuidSnapshot final : public CpuidSource {
+public:
+    // The captured answer; four zeros for a leaf that was not captured
+    // (beyond the highest leaf, or a sub-leaf past the end of its list).
+    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override;
+    bool holds(uint32_t leaf, uint32_t subleaf) const;
+    uint32_t maxStandardLeaf() const { return maxStandard_; }
+    uint32_t maxExtendedLeaf() const { return maxExtended_; }  // 0 when the extended leaves are absent
+    bool empty() const { return count_ == 0; }
+
+    // What a visit reads: every leaf the identification needs (one processor
+    // gives the product line and the flags), or those of the topology, the
+    // core type and the caches alone (every other processor).
+    enum class Reading : uint8_t { everything, topology };
+
+    // Reads the leaves `reading` names from `live`, each leaf only where the
+    // highest leaf says it is defined. Fixed storage: capturing allocates
+    // nothing.
+    void capture(CpuidSource& live, Reading reading = Reading::everything);
+    bool complete() const { return reading_ == Reading::everything; }
+
+private:
+    struct Entry {
+        uint32_t leaf = 0;
+        uint32_t subleaf = 0;
+        CpuidResult value;
+    };
+    void add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value);
+    CpuidResult read(CpuidSource& live, uint32_t leaf, uint32_t subleaf);
+
+    static constexpr size_t kCapacity = 192;
+    std::array<Entry, kCapacity> entries_{};
+    size_t count_ = 0;
+    uint32_t maxStandard_ = 0;
+    uint32_t maxExtended_ = 0;
+    Reading reading_ = Reading::everything;
+};
+
+// The highest extended leaf as leaf 0x80000000 gives it; 0 when the answer
+// is not an extended leaf number (processors without extended leaves
+// answer a standard leaf's data there).
+uint32_t validExtendedMaximum(uint32_t eax);
+
+}  // namespace quarnex::catalog

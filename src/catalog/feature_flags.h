@@ -1,0 +1,34 @@
+// The feature flags CPUID reports, under the names Linux gives them.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "catalog/processor_catalog.h"
+
+namespace quarnex::catalog {
+
+enum class Register : uint8_t { eax, ebx, ecx, edx };
+
+// One feature flag: the leaf, sub-leaf, register and bit that carry it and
+// its name as /proc/cpuinfo spells it (where /proc/cpuinfo shows no name,
+// the kernel's own name for the bit, in lower case).
+struct FeatureFlag {
+    uint32_t leaf;
+    uint32_t subleaf;
+    Register reg;
+    uint8_t bit;
+    const char* name;
+};
+
+std::span<const FeatureFlag> featureFlags();
+
+// The flags that are set, in table order. A flag counts only where its
+// leaf is defined: at or below the highest leaf (standard or extended) and,
+// for leaf 7, at or below the highest sub-leaf that sub-leaf 0 names.
+std::vector<const char*> setFeatureFlags(CpuidSource& cpu);
+
+// Whether `name` is among `flags`.
+bool hasFlag(std::span<const char* const> flags, const char* name);
+
+}  // namespace quarnex::catalog

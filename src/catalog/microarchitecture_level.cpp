@@ -1,0 +1,45 @@
+#include "catalog/microarchitecture_level.h"
+
+#include <initializer_list>
+
+#include "catalog/feature_flags.h"
+
+namespace quarnex::catalog {
+
+namespace {
+
+// The psABI's feature sets, under the flag names. Its baseline also names
+// OSFXSR, the operating system's FXSAVE enable bit in CR4, which CPUID does
+// not report (FXSR stands for it), and SCE, the SYSCALL enable: CPUID's
+// syscall flag.
+struct LevelRow {
+    int level;
+    std::initializer_list<const char*> flags;
+};
+
+const LevelRow kLevels[] = {
+    {.level = 1, .flags = {"lm", "cmov", "cx8", "fpu", "fxsr", "mmx", "syscall", "sse", "sse2"}},
+    {.level = 2, .flags = {"cx16", "lahf_lm", "popcnt", "pni", "sse4_1", "sse4_2", "ssse3"}},
+    {.level = 3, .flags = {"avx", "avx2", "bmi1", "bmi2", "f16c", "fma", "abm", "movbe", "osxsave"}},
+    {.level = 4, .flags = {"avx512f", "avx512bw", "avx512cd", "avx512dq", "avx512vl"}},
+};
+
+}  // namespace
+
+int x86_64Level(std::span<const char* const> flags, CatalogVendor vendor) {
+    int reached = 0;
+    for (const LevelRow& row : kLevels) {
+        for (const char* name : row.flags) {
+            // Intel reports SYSCALL only to code running in 64-bit mode (a
+            // 32-bit program sees the bit clear); a processor with long
+            // mode has it there.
+            const bool hiddenSyscall = vendor == CatalogVendor::intel && std::string_view(name) == "syscall" &&
+                                       hasFlag(flags, "lm");
+            if (!hiddenSyscall && !hasFlag(flags, name)) return reached;
+        }
+        reached = row.level;
+    }
+    return reached;
+}
+
+}  // namespace quarnex::catalog

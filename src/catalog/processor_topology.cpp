@@ -1,0 +1,336 @@
+#include "catalog/processor_topology.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace quarnex::catalog {
+
+namespace {
+
+constexpr uint32_t kLevelSmt = 1;
+
+// Bits needed to number `count` identifiers.
+uint32_t widthFor(uint32_t count) {
+    uint32_t width = 0;
+    while (width < 32 && (uint64_t{1} << width) < count) ++width;
+    return width;
+}
+
+uint32_t levelType(const CpuidResult& r) { return (r.ecx >> 8) & 0xFF; }
+
+bool isAmdLike(CatalogVendor vendor) { return vendor == CatalogVendor::amd || vendor == CatalogVendor::hygon; }
+
+// Where one logical processor sits: its APIC identifier and the widths of
+// its thread and core fields. `own` marks a processor that is a package by
+// itself (no APIC identifier needed).
+struct Placement {
+    uint32_t apicId = 0;
+    uint32_t smtShift = 0;
+    uint32_t packageShift = 0;
+    bool own = false;
+    uint32_t namedThreadsPerPackage = 0;
+    uint32_t namedThreadsPerCore = 0;
+};
+
+// Leaf 0xB or 0x1F: when sub-leaf 0 names a level with processors in it.
+bool levelLeafValid(CpuidSnapshot& cpu, uint32_t leaf) {
+    if (cpu.maxStandardLeaf() < leaf) return false;
+    const CpuidResult first = cpu.cpuid(leaf, 0);
+    return levelType(first) != 0 && (first.ebx & 0xFFFF) != 0;
+}
+
+Placement fromLevelLeaf(CpuidSnapshot& cpu, uint32_t leaf) {
+    Placement p;
+    p.apicId = cpu.cpuid(leaf, 0).edx;
+    for (uint32_t sub = 0; sub < 8; ++sub) {
+        const CpuidResult r = cpu.cpuid(leaf, sub);
+        if (levelType(r) == 0) break;
+        if (levelType(r) == kLevelSmt) {
+            p.smtShift = r.eax & 0x1F;
+            p.namedThreadsPerCore = r.ebx & 0xFFFF;
+        }
+        p.packageShift = r.eax & 0x1F;
+        p.namedThreadsPerPackage = r.ebx & 0xFFFF;
+    }
+    return p;
+}
+
+bool hasTopologyExtensions(CpuidSnapshot& cpu) {
+    return cpu.maxExtendedLeaf() >= 0x8000001Eu && (cpu.cpuid(0x80000001u, 0).ecx >> 22 & 1);
+}
+
+uint32_t displayFamily(CpuidSnapshot& cpu) {
+    const uint32_t signature = cpu.cpuid(1, 0).eax;
+    const uint32_t base = (signature >> 8) & 0xF;
+    return base == 0xF ? base + ((signature >> 20) & 0xFF) : base;
+}
+
+Placement fromAmdLeaves(CpuidSnapshot& cpu) {
+    Placement p;
+    const CpuidResult sizes = cpu.cpuid(0x80000008u, 0);
+    const uint32_t threadsInPackage = (sizes.ecx & 0xFF) + 1;
+    const uint32_t idSize = (sizes.ecx >> 12) & 0xF;
+    p.packageShift = idSize != 0 ? idSize : widthFor(threadsInPackage);
+    p.namedThreadsPerPackage = threadsInPackage;
+    p.apicId = cpu.cpuid(1, 0).ebx >> 24;
+    // No AMD processor before family 17h runs two threads on one core.
+    if (displayFamily(cpu) < 0x17) p.namedThreadsPerCore = 1;
+    if (hasTopologyExtensions(cpu)) {
+        const CpuidResult ids = cpu.cpuid(0x8000001Eu, 0);
+        p.apicId = ids.eax;
+        // From family 17h EBX[15:8] is the threads per core less one; before
+        // it, the cores per compute unit, each core one thread.
+        const uint32_t threadsPerCore = displayFamily(cpu) >= 0x17 ? ((ids.ebx >> 8) & 0xFF) + 1 : 1;
+        p.smtShift = widthFor(threadsPerCore);
+        p.namedThreadsPerCore = threadsPerCore;
+    }
+    return p;
+}
+
+Placement fromLeaf1And4(CpuidSnapshot& cpu, CatalogVendor vendor) {
+    Placement p;
+    const CpuidResult leaf1 = cpu.cpuid(1, 0);
+    p.apicId = leaf1.ebx >> 24;
+    const uint32_t logicalIds = std::max<uint32_t>((leaf1.ebx >> 16) & 0xFF, 1);
+    uint32_t coreIds = 1;
+    if (vendor == CatalogVendor::intel && cpu.maxStandardLeaf() >= 4 && (cpu.cpuid(4, 0).eax & 0x1F) != 0) {
+        coreIds = (cpu.cpuid(4, 0).eax >> 26) + 1;
+    }
+    p.packageShift = widthFor(logicalIds);
+    p.smtShift = widthFor(logicalIds > coreIds ? logicalIds / coreIds : 1);
+    return p;
+}
+
+Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& source) {
+    if (cpu.maxStandardLeaf() < 1) {
+        source = TopologySource::singleThreaded;
+        Placement p;
+        p.own = true;
+        return p;
+    }
+    if (isAmdLike(vendor) && cpu.maxExtendedLeaf() >= 0x80000008u) {
+        source = TopologySource::amdLeaves;
+        return fromAmdLeaves(cpu);
+    }
+    if (!isAmdLike(vendor)) {
+        for (uint32_t leaf : {0x1Fu, 0xBu}) {
+            if (levelLeafValid(cpu, leaf)) {
+                source = leaf == 0x1F ? TopologySource::leaf1F : TopologySource::leafB;
+                return fromLevelLeaf(cpu, leaf);
+            }
+        }
+    }
+    // Leaf 1 EBX[23:16] and the initial APIC ID are defined only with the
+    // multi-threading flag; without it the package has one logical processor.
+    if (!(cpu.cpuid(1, 0).edx >> 28 & 1)) {
+        source = TopologySource::singleThreaded;
+        Placement p;
+        p.own = true;
+        return p;
+    }
+    source = TopologySource::leaf1And4;
+    return fromLeaf1And4(cpu, vendor);
+}
+
+// The core type of a hybrid part's logical processor; false when the
+// processor does not say.
+bool coreTypeOf(CpuidSnapshot& cpu, CatalogVendor vendor, CoreTypeCount& out) {
+    if (vendor == CatalogVendor::intel) {
+        const bool hybrid = cpu.maxStandardLeaf() >= 7 && (cpu.cpuid(7, 0).edx >> 15 & 1);
+        if (!hybrid || cpu.maxStandardLeaf() < 0x1A) return false;
+        const uint32_t native = cpu.cpuid(0x1A, 0).eax >> 24;
+        if (native == 0) return false;
+        out.nativeType = native;
+        out.type = native == 0x40 ? CoreType::performance : native == 0x20 ? CoreType::efficient : CoreType::other;
+        return true;
+    }
+    if (isAmdLike(vendor) && cpu.maxExtendedLeaf() >= 0x80000026u) {
+        const CpuidResult r = cpu.cpuid(0x80000026u, 0);
+        if (!(r.eax >> 30 & 1)) return false;  // heterogeneous cores
+        const uint32_t native = r.ebx >> 28;
+        out.nativeType = native;
+        out.type = native == 0 ? CoreType::performance : native == 1 ? CoreType::efficient : CoreType::other;
+        return true;
+    }
+    return false;
+}
+
+struct CacheKey {
+    uint32_t level, kindOrder, sizeKb, ways, line;
+    auto operator<=>(const CacheKey&) const = default;
+};
+
+char kindOf(uint32_t type) { return type == 1 ? 'D' : type == 2 ? 'I' : 'U'; }
+
+}  // namespace
+
+const char* topologySourceText(TopologySource source) {
+    switch (source) {
+    case TopologySource::none: return "no logical processor read";
+    case TopologySource::leaf1F: return "leaf 1F";
+    case TopologySource::leafB: return "leaf B";
+    case TopologySource::amdLeaves: return "leaves 80000008 and 8000001E";
+    case TopologySource::leaf1And4: return "leaf 1 and leaf 4 ID widths";
+    case TopologySource::singleThreaded: return "one logical processor per package (leaf 1 EDX bit 28 clear)";
+    }
+    return "";
+}
+
+const char* coreTypeText(CoreType type) {
+    switch (type) {
+    case CoreType::performance: return "performance";
+    case CoreType::efficient: return "efficient";
+    case CoreType::other: return "other";
+    }
+    return "";
+}
+
+StatedCounts statedCounts(const Topology& t) {
+    StatedCounts counts;
+    if (t.complete) {
+        counts.packages = t.packages;
+        counts.cores = t.coresPerPackage;
+        counts.threads = t.threadsPerPackage;
+        return counts;
+    }
+    counts.threads = t.namedThreadsPerPackage;
+    const uint32_t perCore = t.namedThreadsPerCore;
+    if (perCore != 0 && counts.threads % perCore == 0) counts.cores = counts.threads / perCore;
+    return counts;
+}
+
+Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, uint32_t reported) {
+    Topology t;
+    t.visited = uint32_t(processors.size());
+    t.reported = reported;
+    if (processors.empty()) return t;
+
+    struct Seen {
+        uint64_t package;
+        uint64_t core;
+        bool typed;
+        CoreTypeCount type;
+    };
+    std::vector<Seen> seen;
+    // (level, type, sharing width, instance) -> threads; instance = APIC ID
+    // >> sharing width. The width is part of the key: on a hybrid part the
+    // core types' caches of one level share among different numbers.
+    using InstanceKey = std::tuple<uint32_t, uint32_t, uint32_t, uint64_t>;
+    std::map<InstanceKey, uint32_t> cacheThreads;
+    std::map<InstanceKey, CacheKey> cacheShape;
+
+    for (size_t i = 0; i < processors.size(); ++i) {
+        CpuidSnapshot& cpu = processors[i];
+        TopologySource source = TopologySource::none;
+        const Placement p = placementOf(cpu, vendor, source);
+        if (i == 0) {
+            t.source = source;
+            t.namedThreadsPerPackage = p.namedThreadsPerPackage;
+            t.namedThreadsPerCore = p.namedThreadsPerCore;
+        }
+        // An own package is numbered by its visit (above any 32-bit APIC ID).
+        const uint64_t package = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> p.packageShift;
+        const uint64_t core = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> p.smtShift;
+        if (!p.own) t.apicIds.push_back(p.apicId);
+        Seen s{package, core, false, {}};
+        s.typed = coreTypeOf(cpu, vendor, s.type);
+        seen.push_back(s);
+
+        // The cache leaf: 0x8000001D on AMD with topology extensions, else leaf 4.
+        uint32_t cacheLeaf = 0;
+        if (isAmdLike(vendor)) {
+            if (hasTopologyExtensions(cpu) && cpu.maxExtendedLeaf() >= 0x8000001Du) cacheLeaf = 0x8000001Du;
+        } else if (cpu.maxStandardLeaf() >= 4) {
+            cacheLeaf = 4;
+        }
+        for (uint32_t sub = 0; cacheLeaf != 0 && sub < 16; ++sub) {
+            const CpuidResult r = cpu.cpuid(cacheLeaf, sub);
+            const uint32_t type = r.eax & 0x1F;
+            if (type == 0) break;
+            if (type > 3) continue;
+            const uint32_t level = (r.eax >> 5) & 7;
+            const uint32_t sharing = ((r.eax >> 14) & 0xFFF) + 1;
+            const uint64_t ways = ((r.ebx >> 22) & 0x3FF) + 1;
+            const uint64_t partitions = ((r.ebx >> 12) & 0x3FF) + 1;
+            const uint64_t line = (r.ebx & 0xFFF) + 1;
+            const uint64_t sets = uint64_t{r.ecx} + 1;
+            const uint32_t width = widthFor(sharing);
+            const uint64_t instance = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> width;
+            const InstanceKey key{level, type, width, instance};
+            ++cacheThreads[key];
+            // Fully associative caches report one set and their ways.
+            cacheShape[key] = CacheKey{level, type == 1 ? 0u : type == 2 ? 1u : 2u,
+                                       uint32_t(ways * partitions * line * sets / 1024), uint32_t(ways),
+                                       uint32_t(line)};
+        }
+    }
+
+    std::vector<uint64_t> packages;
+    for (const Seen& s : seen) {
+        if (std::find(packages.begin(), packages.end(), s.package) == packages.end()) packages.push_back(s.package);
+    }
+    t.packages = uint32_t(packages.size());
+    for (size_t k = 0; k < packages.size(); ++k) {
+        std::set<uint64_t> cores;
+        uint32_t threads = 0;
+        for (const Seen& s : seen) {
+            if (s.package != packages[k]) continue;
+            cores.insert(s.core);
+            ++threads;
+        }
+        if (k == 0) {
+            t.coresPerPackage = uint32_t(cores.size());
+            t.threadsPerPackage = threads;
+        } else if (cores.size() != t.coresPerPackage || threads != t.threadsPerPackage) {
+            t.packagesAlike = false;
+        }
+    }
+
+    t.complete = reported != 0 ? t.visited >= reported
+                               : t.namedThreadsPerPackage == 0 || t.threadsPerPackage >= t.namedThreadsPerPackage;
+
+    // Core types, counted in the first package.
+    t.hybrid = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
+    if (t.hybrid) {
+        for (CoreType type : {CoreType::performance, CoreType::efficient, CoreType::other}) {
+            std::map<uint32_t, std::pair<std::set<uint64_t>, uint32_t>> byNative;
+            for (const Seen& s : seen) {
+                if (!s.typed || s.type.type != type || s.package != packages[0]) continue;
+                auto& entry = byNative[s.type.nativeType];
+                entry.first.insert(s.core);
+                ++entry.second;
+            }
+            for (const auto& [native, entry] : byNative) {
+                CoreTypeCount count;
+                count.type = type;
+                count.nativeType = native;
+                count.cores = uint32_t(entry.first.size());
+                count.threads = entry.second;
+                t.coreTypes.push_back(count);
+            }
+        }
+    }
+
+    std::map<CacheKey, CacheGroup> groups;
+    for (const auto& [key, threads] : cacheThreads) {
+        const CacheKey& shape = cacheShape[key];
+        CacheGroup& g = groups[shape];
+        if (g.instances == 0) {
+            g.level = shape.level;
+            g.kind = kindOf(std::get<1>(key));
+            g.sizeKb = shape.sizeKb;
+            g.ways = shape.ways;
+            g.lineBytes = shape.line;
+            g.fewestThreads = threads;
+        }
+        ++g.instances;
+        g.fewestThreads = std::min(g.fewestThreads, threads);
+        g.mostThreads = std::max(g.mostThreads, threads);
+    }
+    for (const auto& [shape, group] : groups) t.caches.push_back(group);
+    return t;
+}
+
+}  // namespace quarnex::catalog

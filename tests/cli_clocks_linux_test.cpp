@@ -1,0 +1,211 @@
+// What the quarnex command says beside clock codes that read "N/A" on Linux:
+// the causes it finds in what the library needs (stand-in device and sysfs
+// roots), its own measurement of this machine, and nothing measured for a
+// machine file.
+#include <cpuid.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "command_run.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string machine(const char* name) { return std::string(QUARNEX_MACHINES_DIR) + "/" + name; }
+
+bool underHypervisor() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    __cpuid(1, eax, ebx, ecx, edx);
+    return (ecx >> 31) & 1;
+}
+
+class CommandClocks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quarnex-clocks-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        top_ = pattern;
+        makeFolders("/dev");
+        makeFolders("/sys");
+    }
+    void TearDown() override { std::system(("rm -rf '" + top_ + "'").c_str()); }
+
+    void makeFolders(const std::string& path) {
+        for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+            mkdir((top_ + path.substr(0, slash)).c_str(), 0755);
+            if (slash == std::string::npos) break;
+        }
+    }
+    void write(const std::string& file, const std::string& bytes) {
+        makeFolders(file.substr(0, file.rfind('/')));
+        std::ofstream(top_ + file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // The same cpufreq file for every processor (the command reads the one
+    // it runs on).
+    void cpufreq(const std::string& file, const std::string& text) {
+        for (long cpu = 0; cpu < sysconf(_SC_NPROCESSORS_CONF); ++cpu) {
+            write("/sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/cpufreq/" + file, text);
+        }
+    }
+    CommandRun run(const std::string& arguments) {
+        return runCommand(arguments, "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" + top_ + "/sys'");
+    }
+    json clocks() {
+        const CommandRun r = run("--json");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const json parsed = json::parse(r.out, nullptr, false);
+        EXPECT_TRUE(parsed.is_object()) << r.out;
+        return parsed.is_object() ? parsed["clocks"] : json();
+    }
+    // The causes without the hypervisor, which is this machine's own.
+    static std::vector<std::string> causesWithoutHypervisor(const json& clocks) {
+        std::vector<std::string> ids;
+        for (const auto& id : clocks["causes"]) {
+            if (id != "hypervisor") ids.push_back(id);
+        }
+        return ids;
+    }
+
+    std::string top_;
+};
+
+TEST_F(CommandClocks, WithoutDevicesEveryMissingOneIsNamedAndTheCommandMeasures) {
+    cpufreq("base_frequency", "2900000\n");
+    cpufreq("cpuinfo_max_freq", "4200000\n");
+    const json c = clocks();
+    EXPECT_EQ(c["library_answered"], false);
+    EXPECT_EQ(causesWithoutHypervisor(c), (std::vector<std::string>{"mem_missing", "port_missing", "msr_missing"}));
+    EXPECT_EQ(c["causes"].back() == "hypervisor", underHypervisor());
+    const std::string why = c["why"];
+    EXPECT_EQ(why.rfind(top_ + "/dev/mem and " + top_ + "/dev/port missing; " + top_ + "/dev/cpu/", 0), 0u) << why;
+
+    const json& command = c["command"];
+    ASSERT_TRUE(command.is_object());
+    EXPECT_EQ(command["against"], "CLOCK_MONOTONIC_RAW");
+    ASSERT_TRUE(command["tsc_mhz"].is_number());  // every x86-64 processor has the counter
+    EXPECT_GT(command["tsc_mhz"].get<double>(), 0);
+    EXPECT_GE(command["window_us"].get<int>(), 5000);
+    EXPECT_EQ(command["cpufreq_base_mhz"], 2900);
+    EXPECT_EQ(command["cpufreq_max_mhz"], 4200);
+}
+
+TEST_F(CommandClocks, TheReportSaysWhyInOneLineAndLabelsTheCommandsMeasurement) {
+    cpufreq("base_frequency", "2893500\n");
+    cpufreq("cpuinfo_max_freq", "<unknown>\n");  // not a frequency: not shown as one
+    const CommandRun r = run("--color never");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = linesOf(r.out);
+    size_t clocks = 0, why = 0, own = 0, caches = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "Clocks") clocks = i;
+        if (lines[i].rfind("  Why N/A:", 0) == 0) why = i;
+        if (lines[i] == "Clocks measured by the command (not the library)") own = i;
+        if (lines[i] == "Caches") caches = i;
+    }
+    EXPECT_TRUE(clocks < why && why < own && own < caches) << r.out;
+    EXPECT_NE(reportValue(r.out, "Why N/A").find(top_ + "/dev/mem and " + top_ + "/dev/port missing"),
+              std::string::npos);
+    EXPECT_NE(reportValue(r.out, "TSC rate").find(" MHz, against CLOCK_MONOTONIC_RAW over "), std::string::npos);
+    EXPECT_EQ(reportValue(r.out, "cpufreq base").rfind("2893.5 MHz (cpu", 0), 0u) << r.out;
+    EXPECT_EQ(reportValue(r.out, "cpufreq maximum"), "N/A");
+}
+
+TEST_F(CommandClocks, WithoutCpufreqOneLineSaysSo) {
+    const CommandRun r = run("--color never");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(reportValue(r.out, "cpufreq").rfind("not in sysfs (no cpufreq driver for cpu", 0), 0u) << r.out;
+    EXPECT_EQ(reportValue(r.out, "cpufreq base"), "<missing>");
+    EXPECT_EQ(reportValue(r.out, "cpufreq maximum"), "<missing>");
+}
+
+TEST_F(CommandClocks, FirmwareWithoutARootPointer) {
+    write("/dev/mem", std::string(0x100000, '\0'));
+    mkdir((top_ + "/sys/firmware").c_str(), 0755);
+    mkdir((top_ + "/sys/firmware/efi").c_str(), 0755);
+    const json c = clocks();
+    EXPECT_EQ(causesWithoutHypervisor(c), (std::vector<std::string>{"no_root_pointer", "port_missing", "msr_missing"}));
+    const std::string why = c["why"];
+    EXPECT_EQ(why.rfind("no ACPI root pointer in the BIOS area F0000-FFFFF (UEFI firmware), and none the kernel "
+                        "publishes can be read; ",
+                        0),
+              0u)
+        << why;
+}
+
+TEST_F(CommandClocks, TablesFoundButNoApicWindow) {
+    // Root pointer at 0xF6A40, root table 0xE0000, fixed description table
+    // 0xE0100 with its event block at 0x400; memory ends at 1 MB, below the
+    // local-APIC registers.
+    std::string memory(0x100000, '\0');
+    const unsigned char pointer[20] = {'R', 'S', 'D', ' ', 'P', 'T', 'R', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x0E, 0x00};
+    memory.replace(0xF6A40, 20, reinterpret_cast<const char*>(pointer), 20);
+    memory[0xE0024 + 1] = 0x01;  // 0x000E0100
+    memory[0xE0024 + 2] = 0x0E;
+    memory[0xE0138 + 1] = 0x04;  // 0x400
+    write("/dev/mem", memory);
+    const CommandRun r = run("--json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json parsed = json::parse(r.out);
+    EXPECT_EQ(parsed["answers"]["-1"], "1032");
+    EXPECT_EQ(causesWithoutHypervisor(parsed["clocks"]),
+              (std::vector<std::string>{"apic_unmapped", "port_missing", "msr_missing"}));
+}
+
+TEST_F(CommandClocks, WithoutTheComponentThatIsTheOneCause) {
+    // The command alone in a folder: the library loads no component, and
+    // the line names the path it was looked for at.
+    makeFolders("/bin");
+    ASSERT_EQ(std::system(("cp '" + std::string(QUARNEX_CLI) + "' '" + top_ + "/bin/quarnex'").c_str()), 0);
+    const CommandRun r = runShell("QUARNEX_SYSFS_ROOT='" + top_ + "/sys' '" + top_ + "/bin/quarnex' --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json c = json::parse(r.out)["clocks"];
+    EXPECT_EQ(causesWithoutHypervisor(c), (std::vector<std::string>{"component_missing"}));
+    const std::string why = c["why"];
+    EXPECT_EQ(why.rfind("the hardware-access component could not be loaded from /", 0), 0u) << why;
+    EXPECT_NE(why.find("/libtolm.so.1"), std::string::npos) << why;
+    EXPECT_TRUE(c["command"].is_object());
+}
+
+TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
+    const struct {
+        const char* file;
+        bool answered;
+        std::vector<std::string> causes;
+    } cases[] = {
+        {"acpi-port-400.txt", true, {}},
+        {"component-absent.txt", false, {"machine_no_component"}},
+        {"no-root-pointer.txt", false, {"machine_no_root_pointer"}},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run("--json --dump '" + machine(c.file) + "'");
+        ASSERT_EQ(r.status, 0) << c.file << r.err;
+        // "clocks" follows "answers", which stays as it was.
+        EXPECT_LT(r.out.find("\"answers\":"), r.out.find(",\"clocks\":")) << c.file;
+        const json clocks = json::parse(r.out)["clocks"];
+        EXPECT_EQ(clocks["library_answered"], c.answered) << c.file;
+        EXPECT_EQ(clocks["causes"].get<std::vector<std::string>>(), c.causes) << c.file;
+        EXPECT_EQ(clocks["why"].is_null(), c.answered) << c.file;
+        EXPECT_TRUE(clocks["command"].is_null()) << c.file;  // nothing of this machine is measured
+
+        const CommandRun report = run("--color never --dump '" + machine(c.file) + "'");
+        EXPECT_EQ(reportValue(report.out, "Why N/A") == "<missing>", c.answered) << c.file;
+        EXPECT_EQ(report.out.find("measured by the command"), std::string::npos) << c.file;
+        EXPECT_EQ(report.out.find("TSC rate"), std::string::npos) << c.file;
+    }
+}
+
+TEST_F(CommandClocks, QueriesPrintTheAnswersAlone) {
+    const CommandRun r = run("--query 27 --query -1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "N/A\n0\n");
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The command's own identification of real CPUID dumps: packages, cores and
+// threads from the topology leaves, the core types of hybrid parts, the
+// cache instances, the x86-64 level and the flags of the later leaves; and
+// the walk over a machine's logical processors that collects it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/feature_flags.h"
+#include "catalog/processor_identification.h"
+#include "cli/host_session.h"
+#include "cli/identification_report.h"
+#include "simulated_host.h"
+#include "test_names.h"
+
+using quarnex::catalog::CoreType;
+using quarnex::catalog::ProcessorIdentification;
+using quarnex::catalog::TopologySource;
+
+namespace {
+
+ProcessorIdentification identifyFile(const std::string& path) {
+    const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(path);
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+    return quarnex::catalog::identifyProcessors(snapshots, machine.processors.value_or(0));
+}
+
+ProcessorIdentification identifyDump(const std::string& file) {
+    return identifyFile(quarnex::testing::dumpPath(file));
+}
+
+struct ExpectedCoreType {
+    CoreType type;
+    const char* microarchitecture;
+    uint32_t cores;
+    uint32_t threads;
+};
+
+struct HybridPart {
+    const char* file;  // under tests/dumps
+    uint32_t cores;    // per package
+    uint32_t threads;
+    std::vector<ExpectedCoreType> coreTypes;
+};
+
+constexpr CoreType P = CoreType::performance;
+constexpr CoreType E = CoreType::efficient;
+
+// Core counts from the vendors' product pages (ARK, amd.com).
+const HybridPart kHybridParts[] = {
+    // Core i9-12900K: 8 P-cores with two threads, 8 E-cores.
+    {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", 16, 24, {{P, "Golden Cove", 8, 16}, {E, "Gracemont", 8, 8}}},
+    // Core Ultra 7 155H: 6 P-cores, 8 E-cores and 2 low-power E-cores (both Crestmont).
+    {"modern/libcpuid/intel-core-ultra-7-155h.test", 16, 22, {{P, "Redwood Cove", 6, 12}, {E, "Crestmont", 10, 10}}},
+    // Core Ultra 5 125H class: 4 P-cores, 8 E-cores, 2 low-power E-cores.
+    {"modern/GenuineIntel00A06A4_MeteorLake_07_CPUID.txt", 14, 18,
+     {{P, "Redwood Cove", 4, 8}, {E, "Crestmont", 10, 10}}},
+    // Core Ultra 9 288V: 4 P-cores and 4 E-cores, one thread each.
+    {"libcpuid/intel-core-ultra-9-288v.test", 8, 8, {{P, "Lion Cove", 4, 4}, {E, "Skymont", 4, 4}}},
+    // Ryzen AI 9 HX 370: 4 Zen 5 and 8 Zen 5c cores, two threads each.
+    {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test", 12, 24, {{P, "Zen 5", 4, 8}, {E, "Zen 5c", 8, 16}}},
+};
+
+class HybridParts : public ::testing::TestWithParam<HybridPart> {};
+
+TEST_P(HybridParts, CountEachCoreTypeOfThePackage) {
+    const HybridPart& expected = GetParam();
+    const ProcessorIdentification id = identifyDump(expected.file);
+    const auto& t = id.topology;
+    EXPECT_TRUE(t.complete);
+    EXPECT_TRUE(t.hybrid);
+    EXPECT_EQ(t.packages, 1u);
+    EXPECT_EQ(t.coresPerPackage, expected.cores);
+    EXPECT_EQ(t.threadsPerPackage, expected.threads);
+    ASSERT_EQ(t.coreTypes.size(), expected.coreTypes.size());
+    for (size_t i = 0; i < t.coreTypes.size(); ++i) {
+        EXPECT_EQ(t.coreTypes[i].type, expected.coreTypes[i].type) << i;
+        EXPECT_STREQ(id.coreTypeMicroarchitectures[i], expected.coreTypes[i].microarchitecture) << i;
+        EXPECT_EQ(t.coreTypes[i].cores, expected.coreTypes[i].cores) << i;
+        EXPECT_EQ(t.coreTypes[i].threads, expected.coreTypes[i].threads) << i;
+    }
+}
+
+void PrintTo(const HybridPart& part, std::ostream* os) { quarnex::testing::printFixtureFile(part, os); }
+
+INSTANTIATE_TEST_SUITE_P(Dumps, HybridParts, ::testing::ValuesIn(kHybridParts), quarnex::testing::FixtureFileName{});
+
+struct ExpectedTopology {
+    const char* file;
+    TopologySource source;
+    uint32_t packages;  // as stated: 0 where the dump does not say
+    uint32_t cores;     // per package
+    uint32_t threads;
+    int x86_64Level;
+};
+
+constexpr TopologySource B = TopologySource::leafB;
+constexpr TopologySource V2 = TopologySource::leaf1F;
+constexpr TopologySource Amd = TopologySource::amdLeaves;
+constexpr TopologySource Ids = TopologySource::leaf1And4;
+constexpr TopologySource Single = TopologySource::singleThreaded;
+
+const ExpectedTopology kTopologies[] = {
+    // Two Pentium MMX in two sockets, no long mode.
+    {"GenuineIntel0000543_P55C_CPUID.txt", Single, 2, 1, 1, 0},
+    // One core with Hyper-Threading, 32-bit only.
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", Ids, 1, 1, 2, 0},
+    {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", Ids, 1, 4, 4, 1},
+    {"GenuineIntel00106E5_Lynnfield_CPUID.txt", B, 1, 4, 8, 2},
+    {"GenuineIntel00306C3_Haswell2_CPUID.txt", B, 1, 4, 8, 3},
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", Amd, 1, 4, 4, 1},
+    {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", Amd, 1, 8, 8, 2},
+    {"modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", Amd, 1, 12, 24, 3},
+    {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", Amd, 1, 16, 32, 4},
+    {"modern/HygonGenuine0900F02_Hygon_CPUID.txt", Amd, 1, 8, 16, 2},
+    {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt", V2, 1, 20, 40, 4},
+    // The file holds one logical processor of a Core i7-920: the counts are
+    // those leaf B names for the package, the packages unknown.
+    {"libcpuid/intel-core-i7-cpu-920.test", B, 0, 4, 8, 2},
+};
+
+class Topologies : public ::testing::TestWithParam<ExpectedTopology> {};
+
+TEST_P(Topologies, FromTheTopologyLeaves) {
+    const ExpectedTopology& expected = GetParam();
+    const ProcessorIdentification id = identifyDump(expected.file);
+    const quarnex::catalog::StatedCounts counts = quarnex::catalog::statedCounts(id.topology);
+    EXPECT_EQ(id.topology.source, expected.source);
+    EXPECT_EQ(counts.packages, expected.packages);
+    EXPECT_EQ(counts.cores, expected.cores);
+    EXPECT_EQ(counts.threads, expected.threads);
+    EXPECT_EQ(id.x86_64Level, expected.x86_64Level);
+    EXPECT_FALSE(id.topology.hybrid);
+}
+
+void PrintTo(const ExpectedTopology& row, std::ostream* os) { quarnex::testing::printFixtureFile(row, os); }
+
+INSTANTIATE_TEST_SUITE_P(Dumps, Topologies, ::testing::ValuesIn(kTopologies), quarnex::testing::FixtureFileName{});
+
+// Each cache instance counted once with the threads that share it: on the
+// 12900K the two core types' L1 and L2 differ, the E-cores' L2 serves a
+// cluster of four.
+TEST(CacheInstances, OfTheHybridPackage) {
+    const ProcessorIdentification id = identifyDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test");
+    struct Row {
+        uint32_t level;
+        char kind;
+        uint32_t sizeKb, ways, lineBytes, instances, threads;
+    };
+    const Row expected[] = {
+        {1, 'D', 32, 8, 64, 8, 1},   {1, 'D', 48, 12, 64, 8, 2}, {1, 'I', 32, 8, 64, 8, 2},
+        {1, 'I', 64, 8, 64, 8, 1},   {2, 'U', 1280, 10, 64, 8, 2}, {2, 'U', 2048, 16, 64, 2, 4},
+        {3, 'U', 30720, 12, 64, 1, 24},
+    };
+    ASSERT_EQ(id.topology.caches.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& g = id.topology.caches[i];
+        const Row& e = expected[i];
+        EXPECT_EQ(g.level, e.level) << i;
+        EXPECT_EQ(g.kind, e.kind) << i;
+        EXPECT_EQ(g.sizeKb, e.sizeKb) << i;
+        EXPECT_EQ(g.ways, e.ways) << i;
+        EXPECT_EQ(g.lineBytes, e.lineBytes) << i;
+        EXPECT_EQ(g.instances, e.instances) << i;
+        EXPECT_EQ(g.fewestThreads, e.threads) << i;
+        EXPECT_EQ(g.mostThreads, e.threads) << i;
+    }
+}
+
+// The flags of the leaves beyond 1, 7.0 and 0x80000001, and a leaf that is
+// reserved where the processor does not announce its feature.
+TEST(FeatureFlags, OfTheLaterLeaves) {
+    const struct {
+        const char* file;
+        const char* flag;
+        bool set;
+    } cases[] = {
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "hybrid_cpu", true},   // 7.0 EDX 15
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "avx_vnni", true},     // 7.1 EAX 4
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "hwp", true},          // 6 EAX 7
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "xsaves", true},       // 0xD.1 EAX 3
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "ptwrite", true},      // 0x14 EBX 4
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "constant_tsc", true}, // 0x80000007 EDX 8
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "wbnoinvd", true},        // 0x80000008 EBX 9
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "no_smm_ctl_msr", true},  // 0x80000021 EAX 9
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "ptwrite", false},        // no Intel PT
+        {"GenuineIntel0000543_P55C_CPUID.txt", "constant_tsc", false},
+    };
+    for (const auto& c : cases) {
+        const ProcessorIdentification id = identifyDump(c.file);
+        EXPECT_EQ(quarnex::catalog::hasFlag(id.flags, c.flag), c.set) << c.file << ": " << c.flag;
+    }
+}
+
+// A leaf the processor announces nothing in is reserved: the Intel PT and
+// Key Locker leaves of a processor without either feature name no flags,
+// whatever they hold.
+TEST(FeatureFlags, AnnouncedLeavesOnly) {
+    const quarnex::sim::Machine machine = quarnex::testing::machineFromText(
+        "quarnex-machine 1\n"
+        "cpuid 0 00000019 756E6547 6C65746E 49656E69\n"
+        "cpuid 1 000906A3 00000800 00000000 00000000\n"
+        "cpuid 7 00000000 00000000 00000000 00000000\n"
+        "cpuid 14 00000000 FFFFFFFF FFFFFFFF 00000000\n"
+        "cpuid 19 00000000 FFFFFFFF 00000000 00000000\n");
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+    const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
+    EXPECT_TRUE(id.flags.empty());
+}
+
+// Every dump and machine file of the tests identifies: one snapshot per
+// logical processor, every one placed in a package, counts that add up.
+TEST(EveryFixture, CountsItsLogicalProcessors) {
+    for (const char* folder : {QUARNEX_DUMPS_DIR, QUARNEX_MACHINES_DIR}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(entry.path().string());
+            std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+            const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
+            const auto& t = id.topology;
+            EXPECT_EQ(t.visited, machine.cpus.size()) << entry.path();
+            EXPECT_GE(t.packages, 1u) << entry.path();
+            if (t.packagesAlike) {
+                EXPECT_EQ(t.packages * t.threadsPerPackage, t.visited) << entry.path();
+            }
+            EXPECT_LE(t.coresPerPackage, t.threadsPerPackage) << entry.path();
+        }
+    }
+}
+
+// On a machine, the identification reads each logical processor where the
+// library's own calls put the thread, and moves the thread only to those
+// they did not reach: what it collects is what the machine file holds.
+TEST(CapturingWalk, ReadsEveryProcessorOnceAndNothingElse) {
+    for (const char* file : {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test",
+                             "modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", "GenuineIntel0000543_P55C_CPUID.txt"}) {
+        const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(quarnex::testing::dumpPath(file));
+        std::vector<quarnex::catalog::CpuidSnapshot> fromFile = quarnex::cli::machineSnapshots(machine);
+        const std::string expected =
+            quarnex::catalog::identificationJson(quarnex::catalog::identifyProcessors(fromFile, machine.processorCount()));
+
+        quarnex::testing::SimulatedHost host(machine);
+        quarnex::cli::CapturingSeam capturing(quarnex::seam());
+        quarnex::installSeam(&capturing);
+        const quarnex::cli::SessionAnswers answers = quarnex::cli::runHostSequence(0);
+        uint32_t moves = 0;
+        std::vector<quarnex::catalog::CpuidSnapshot> walked = capturing.finish(machine.processorCount(), moves);
+        quarnex::installSeam(&host.simulator());
+        EXPECT_EQ(walked.size(), machine.cpus.size()) << file;
+        // One move to each processor the library did not visit, one back.
+        EXPECT_LE(moves, machine.processorCount() + 1) << file;
+        EXPECT_EQ(quarnex::catalog::identificationJson(
+                      quarnex::catalog::identifyProcessors(walked, machine.processorCount())),
+                  expected)
+            << file;
+        EXPECT_FALSE(answers[QV_BRAND].empty()) << file;
+    }
+}
+
+}  // namespace
