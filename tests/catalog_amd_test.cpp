@@ -185,6 +185,33 @@ TEST_P(CatalogBrandCondition, BrandStringOrCacheDecidesBetweenLinesOfOneDie) {
 INSTANTIATE_TEST_SUITE_P(Rows, CatalogBrandCondition, ::testing::ValuesIn(brandCases),
                          [](const ::testing::TestParamInfo<BrandCase>& info) { return std::string(info.param.label); });
 
+// Model ranges the kernel gives a Zen generation without naming a product:
+// the microarchitecture, and neither a code name nor a process.
+struct RangeCase {
+    uint32_t family, model;
+    const char* microarchitecture;
+};
+
+constexpr RangeCase zenRanges[] = {
+    {0x17, 0x50, "Zen"},   {0x17, 0x5F, "Zen"},   {0x19, 0x3F, "Zen 3"}, {0x19, 0x90, "Zen 4"},
+    {0x1A, 0xD0, "Zen 5"}, {0x1A, 0x50, "Zen 6"}, {0x1A, 0xAF, "Zen 6"}, {0x1A, 0xC4, "Zen 6"},
+    {0x1A, 0xEF, "Zen 6"},
+};
+
+TEST(CatalogZenRanges, NameTheMicroarchitectureOnly) {
+    for (const RangeCase& c : zenRanges) {
+        CatalogInput input;
+        input.vendor = CatalogVendor::amd;
+        input.family = c.family;
+        input.model = c.model;
+        const catalog::CatalogRow* row = findCatalogRow(input);
+        ASSERT_NE(row, nullptr) << "family 0x" << std::hex << c.family << " model 0x" << c.model;
+        EXPECT_STREQ(row->microarchitecture, c.microarchitecture);
+        EXPECT_STREQ(row->codeName, "");
+        EXPECT_STREQ(row->technology, "");
+    }
+}
+
 // A processor newer than the tables, a model number no product uses, or a
 // vendor the catalog does not know gets no row, never the nearest one.
 TEST(CatalogUnknownProcessor, GetsNoRow) {
@@ -197,10 +224,12 @@ TEST(CatalogUnknownProcessor, GetsNoRow) {
         return input;
     };
     const CatalogInput unknown[] = {
-        signature(CatalogVendor::amd, 0x1A, 0xF0, 0),   // past the Zen 5 lines
+        signature(CatalogVendor::amd, 0x1A, 0xF0, 0),   // past the Zen 5 and Zen 6 lines
         signature(CatalogVendor::amd, 0x1B, 0x00, 0),   // a family after 1Ah
-        signature(CatalogVendor::amd, 0x19, 0x30, 0),   // between Vermeer and Rembrandt
-        signature(CatalogVendor::amd, 0x17, 0x50, 0),   // between Zen 2 lines
+        signature(CatalogVendor::amd, 0x19, 0xB0, 0),   // past every Zen 3 and Zen 4 range
+        signature(CatalogVendor::amd, 0x17, 0x80, 0),   // between the Zen 2 lines
+        signature(CatalogVendor::amd, 0x1A, 0x30, 0),   // between the Zen 5 lines
+        signature(CatalogVendor::hygon, 0x18, 0x04, 0), // Hygon's generation after Dhyana
         signature(CatalogVendor::hygon, 0x18, 0x10, 0), // past Dhyana
         signature(CatalogVendor::hygon, 0x17, 0x01, 1), // AMD's numbers, Hygon's name
         signature(CatalogVendor::unknown, 0x17, 0x01, 1),

@@ -182,6 +182,10 @@ const SplitCase kSplits[] = {
     {6, 0x25, 5, "Intel(R) Core(TM) i5 CPU       M 520  @ 2.40GHz", "Arrandale"},
     {6, 0x1E, 5, "Intel(R) Core(TM) i7 CPU       Q 720  @ 1.60GHz", "Clarksfield"},
     {15, 6, 5, "Intel(R) Pentium(R) D CPU 3.40GHz", "Presler"},
+    {15, 4, 7, "Intel(R) Pentium(R) D CPU 3.00GHz", "Smithfield"},
+    // The 90 nm Xeons of model 4 are several lines no brand string names.
+    {15, 4, 3, "Intel(R) Xeon(TM) CPU 3.60GHz", ""},
+    {15, 4, 3, "Intel(R) Pentium(R) 4 CPU 3.40GHz", "Prescott"},
     {18, 1, 0, "", "Nova Lake"},
     {19, 1, 0, "", "Diamond Rapids"},
 };

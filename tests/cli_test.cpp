@@ -433,18 +433,24 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
 TEST(CommandJson, IdentificationIsTheLastObject) {
     const CommandRun r =
         runCommand("--json --dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test") + " --dump " +
-                   quotedDump("libcpuid/intel-core-i7-cpu-920.test"));
+                   quotedDump("libcpuid/intel-core-i7-cpu-920.test") + " --dump " +
+                   quotedMachine("connectix-virtual-pc.txt"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> objects = lines(r.out);
-    ASSERT_EQ(objects.size(), 2u);
+    ASSERT_EQ(objects.size(), 3u);
+    // The same keys in the same order for every processor, known or not.
+    for (const std::string& object : objects) {
+        const auto parsed = nlohmann::ordered_json::parse(object);
+        EXPECT_EQ(parsed.items().begin().key(), "file");
+        EXPECT_EQ((--parsed.end()).key(), "identification");
+        std::vector<std::string> keys;
+        for (const auto& item : parsed["identification"].items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"vendor", "microarchitecture", "codeName", "technology", "packages",
+                                                  "cores", "threads", "coreTypes", "x86_64Level", "flags"}))
+            << object;
+    }
     const auto alder = nlohmann::ordered_json::parse(objects[0]);
-    EXPECT_EQ(alder.items().begin().key(), "file");
-    EXPECT_EQ((--alder.end()).key(), "identification");
     const auto& id = alder["identification"];
-    std::vector<std::string> keys;
-    for (const auto& item : id.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"vendor", "microarchitecture", "codeName", "technology", "packages",
-                                              "cores", "threads", "coreTypes", "x86_64Level", "flags"}));
     EXPECT_EQ(id["codeName"], "Alder Lake-S");
     EXPECT_EQ(id["technology"], "Intel 7 (10 nm)");
     EXPECT_EQ(id["coreTypes"], nlohmann::ordered_json::parse(
@@ -457,6 +463,12 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
     EXPECT_EQ(nehalem["cores"], 4);
     EXPECT_EQ(nehalem["threads"], 8);
     EXPECT_EQ(nehalem["codeName"], "Bloomfield");
+    // A processor the catalog does not know (Virtual PC's emulator, whose
+    // vendor string no table holds): its names are null, not guessed.
+    const auto unknown = nlohmann::ordered_json::parse(objects[2])["identification"];
+    EXPECT_TRUE(unknown["microarchitecture"].is_null());
+    EXPECT_TRUE(unknown["codeName"].is_null());
+    EXPECT_TRUE(unknown["technology"].is_null());
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {

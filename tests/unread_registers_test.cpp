@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tolm_abi.h"
+#include "sim/forwarding_seam.h"
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromFile;
@@ -37,14 +39,46 @@ std::vector<std::string> fixturePaths() {
     return paths;
 }
 
+int TOLM_CDECL refuseRegister(uint32_t, uint32_t*) { return 0; }
+
+// The simulated machine behind a component that refuses every register,
+// IA32_APERF too (which the simulator otherwise counts for any machine with
+// the component): a component without rights, or a hypervisor that
+// emulates none of them.
+class RefusingRegisters final : public quarnex::sim::ForwardingSeam {
+public:
+    using ForwardingSeam::ForwardingSeam;
+    const quarnex::TolmEntryPoints* loadTolm() override {
+        const quarnex::TolmEntryPoints* loaded = ForwardingSeam::loadTolm();
+        if (!loaded) return nullptr;
+        entries_ = *loaded;
+        entries_.ReadMSR = refuseRegister;
+        return &entries_;
+    }
+
+private:
+    quarnex::TolmEntryPoints entries_;
+};
+
+enum class Registers { asListed, refused };
+
 // The codes as a host asks them: -1, 0 with its answer, then 1 to 36.
-Answers answersOf(quarnex::sim::Machine machine, int* messages = nullptr) {
+Answers answersOf(quarnex::sim::Machine machine, int* messages = nullptr, Registers registers = Registers::asListed) {
     SimulatedHost host(std::move(machine));
+    RefusingRegisters refusing(host.simulator());
+    if (registers == Registers::refused) {
+        quarnex::installSeam(&refusing);
+        quarnex::resetModuleState();
+    }
     Answers answers;
     answers[0] = host.ask(QV_FIRMWARE_PROBE);
     answers[1] = host.ask(QV_DETECT, 0, answers[0].c_str());
     for (int code = 1; code <= kLastCode; ++code) answers[size_t(code - kFirstCode)] = host.ask(code);
     if (messages) *messages = host.simulator().messagesShown();
+    // Refused by the component: none of them reached the machine.
+    if (registers == Registers::refused) {
+        EXPECT_TRUE(host.simulator().registersAsked().empty());
+    }
     return answers;
 }
 
@@ -75,14 +109,18 @@ TEST(UnreadRegisters, EveryFixtureAnswersAsWithoutTheComponent) {
         const quarnex::sim::Machine machine = machineFromFile(path);
         int absentMessages = 0;
         int unreadableMessages = 0;
+        int refusedMessages = 0;
         const Answers absent = answersOf(withoutComponent(machine), &absentMessages);
         const Answers unreadable = answersOf(withUnreadableComponent(machine), &unreadableMessages);
+        const Answers refused = answersOf(withUnreadableComponent(machine), &refusedMessages, Registers::refused);
         for (int code = kFirstCode; code <= kLastCode; ++code) {
             EXPECT_EQ(answer(unreadable, code), answer(absent, code)) << "code " << code;
+            EXPECT_EQ(answer(refused, code), answer(absent, code)) << "code " << code << ", IA32_APERF refused too";
         }
         // Only the load message tells them apart.
         EXPECT_EQ(absentMessages, 1);
         EXPECT_EQ(unreadableMessages, 0);
+        EXPECT_EQ(refusedMessages, 0);
     }
 }
 

@@ -384,6 +384,9 @@ constexpr CatalogRow rows[] = {
     // Models 40h-4Fh are Zen 2 (Linux) with no published product code name.
     {.vendor = A, .family = 0x17, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 2",
      .codeName = "", .technology = "TSMC N7"},  // Linux amd.c
+    // Models 50h-5Fh are Zen (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen range 00h-2Fh, 50h-5Fh)
     {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .microarchitecture = "Zen 2",
      .codeName = "Renoir", .technology = "TSMC N7"},  // RG 17h 60h-6Fh (RN-A1 00860F01h); illumos; dump 4800H
     {.vendor = A, .family = 0x17, .modelFirst = 0x68, .modelLast = 0x6F, .microarchitecture = "Zen 2",
@@ -407,6 +410,9 @@ constexpr CatalogRow rows[] = {
      .codeName = "Storm Peak", .technology = "TSMC N5"},  // Threadripper 7000, 00A10F81h (public dumps); illumos TR5
     {.vendor = A, .family = 0x19, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 3",
      .codeName = "Vermeer", .technology = "TSMC N7"},  // RG 19h 20h-2Fh (VMR-B0/B2 00A20F1xh); illumos; dump 5800X3D
+    // Models 30h-3Fh are Zen 3 (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x30, .modelLast = 0x3F, .microarchitecture = "Zen 3",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 3 range 00h-0Fh, 20h-5Fh)
     // Models 40h-4Fh (RMB) are one die: Rembrandt-R (the Ryzen 7035 parts,
     // numbered x35H and x35U) and Rembrandt (Ryzen 6000).
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35H",
@@ -439,6 +445,9 @@ constexpr CatalogRow rows[] = {
      .codeName = "Hawk Point", .technology = "TSMC N4"},  // 00A70F52h (public dumps); AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x78, .modelLast = 0x7F, .microarchitecture = "Zen 4",
      .codeName = "Phoenix 2", .technology = "TSMC N4"},  // 00A70F80h (public dumps); illumos Phoenix range
+    // Models 80h-9Fh are Zen 4 (Linux) with no product known by its signature.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x80, .modelLast = 0x9F, .microarchitecture = "Zen 4",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 4 range 10h-1Fh, 60h-AFh)
     // Models A0h-AFh (RSDN) are one die: Siena (EPYC 8004) and Bergamo (EPYC 97x4).
     {.vendor = A, .family = 0x19, .modelFirst = 0xA0, .modelLast = 0xAF, .brandContains = "EPYC 8",
      .microarchitecture = "Zen 4c", .codeName = "Siena", .technology = "TSMC N5"},  // illumos (SP6); AMD
@@ -463,9 +472,25 @@ constexpr CatalogRow rows[] = {
      .codeName = "Krackan Point", .technology = "TSMC N4P"},  // Linux amd.c; 00B60F00h (public dumps)
     {.vendor = A, .family = 0x1A, .modelFirst = 0x70, .modelLast = 0x7F, .microarchitecture = "Zen 5",
      .codeName = "Strix Halo", .technology = "TSMC N4P"},  // Linux amd.c; 00B70F00h (public dumps)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xD0, .modelLast = 0xD7, .microarchitecture = "Zen 5",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 5 range D0h-D7h)
+    // Zen 6 (Linux): which of these models is Venice (EPYC) and which the
+    // client parts is not published, so the rows name the microarchitecture
+    // only.
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range 50h-5Fh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x80, .modelLast = 0xAF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range 80h-AFh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xC0, .modelLast = 0xCF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range C0h-CFh)
+    {.vendor = A, .family = 0x1A, .modelFirst = 0xD8, .modelLast = 0xEF, .microarchitecture = "Zen 6",
+     .codeName = "", .technology = ""},  // Linux amd.c (Zen 6 range D8h-EFh)
 
     // ---- Hygon family 18h ----
-    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x0F, .microarchitecture = "Zen",
+    // Models 00h-03h share Dhyana's package layout (Linux topology_amd.c
+    // reads the package from APIC ID bit 6 on them only); the later models
+    // are a generation Hygon has not named by its signature.
+    {.vendor = H, .family = 0x18, .modelFirst = 0x00, .modelLast = 0x03, .microarchitecture = "Zen",
      .codeName = "Dhyana", .technology = "14 nm"},  // illumos (DN-A1 00900F01h); Linux hygon.c; dump C86
 };
 

@@ -911,8 +911,11 @@ constexpr CatalogRow rows[] = {
     {.vendor = I, .family = 15, .modelFirst = 0x04, .modelLast = 0x04,
      .brandContains = "Pentium(R) D", .microarchitecture = "NetBurst", .codeName = "Smithfield",
      .technology = "90 nm"},
-    // [kernel] INTEL_P4_PRESCOTT_2M; [AP-485] model 4 (Prescott 2M; the 90 nm Xeon Irwindale, Cranford, Potomac
-    // and Paxville share it)
+    // [ARK] the 90 nm Xeon of model 4: Nocona (E0), Irwindale, Cranford, Potomac and Paxville, which neither
+    // stepping nor brand string tells apart: the die is known, the product line is not
+    {.vendor = I, .family = 15, .modelFirst = 0x04, .modelLast = 0x04,
+     .brandContains = "Xeon", .microarchitecture = "NetBurst", .codeName = "", .technology = "90 nm"},
+    // [kernel] INTEL_P4_PRESCOTT_2M; [AP-485] model 4 (Prescott 2M)
     {.vendor = I, .family = 15, .modelFirst = 0x04, .modelLast = 0x04,
      .microarchitecture = "NetBurst", .codeName = "Prescott", .technology = "90 nm"},
     // [ARK] Pentium D 900, formerly Presler

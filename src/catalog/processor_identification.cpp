@@ -98,10 +98,6 @@ std::string identificationJson(const ProcessorIdentification& id) {
     appendOptionalText(out, "codeName", id.row ? id.row->codeName : nullptr);
     out += ',';
     appendOptionalText(out, "technology", id.row ? id.row->technology : nullptr);
-    if (!id.row) {
-        out += ',';
-        appendOptionalText(out, "unknownProcessor", id.unknownText.c_str());
-    }
     const Topology& t = id.topology;
     const StatedCounts counts = statedCounts(t);
     out += ',';

@@ -34,8 +34,9 @@ std::string unknownProcessorText(const CatalogInput& input);
 
 // {"vendor":..,"microarchitecture":..,"codeName":..,"technology":..,
 // "packages":..,"cores":..,"threads":..,"coreTypes":[..],"x86_64Level":..,
-// "flags":[..]}: cores and threads per package; null for what is unknown;
-// "unknownProcessor" after "technology" when the catalog does not know it.
+// "flags":[..]}, these keys and no others: cores and threads per package;
+// null for what is unknown (the names of a processor the catalog does not
+// know among them).
 std::string identificationJson(const ProcessorIdentification& id);
 
 // A JSON string of printable ASCII: other bytes as \u00XX.
