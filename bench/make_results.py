@@ -289,6 +289,9 @@ def main(folder):
                     "%.3f ms, then %.3f ms" % (before["median"] * 1e3 - floor["median"] * 1e3,
                                                 q * 1e3 - floor["median"] * 1e3))
     w("- Its system calls (`strace -c`): %s." % meta["syscalls"])
+    if meta.get("before_syscalls"):
+        w("- The system calls of revision %s's command (`strace -c`): %s." % (meta["before_revision"],
+                                                                             meta["before_syscalls"]))
     w("- Instructions (callgrind, on the simulated copy of this machine, `--dump this-machine.txt`: valgrind "
       "answers CPUID with a processor of its own): %s in all; %s in the dynamic loader before `main`; %s in "
       "`main`, of which %s reading the machine file and %s in `QvFunc` (the whole host sequence, the "

@@ -119,6 +119,13 @@ library_ir=$(ir "query.cpp:QvFunc ")
 reader_ir=$(ir "readMachineFile")
 syscalls=$(strace -c "$quarnex" --json 2>&1 >/dev/null |
   awk '$NF != "total" && $4 ~ /^[0-9]+$/ {print $4, $NF}' | sort -rn | awk '{printf "%s %s, ", $1, $2}' | sed 's/, $//')
+# The same count for the other revision's command: the affinity calls show
+# whether the identification moves the thread more than the library's walk.
+before_syscalls=""
+if [ -n "$before_command" ]; then
+  before_syscalls=$(strace -c $before_command 2>&1 >/dev/null |
+    awk '$NF != "total" && $4 ~ /^[0-9]+$/ {print $4, $NF}' | sort -rn | awk '{printf "%s %s, ", $1, $2}' | sed 's/, $//')
+fi
 init_array=$(nm -C "$build/libquarnex.so" | awk '/_GLOBAL__sub_I_/ {print $3}' | paste -sd, -)
 needed=$(readelf -d "$quarnex" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)
 
@@ -153,6 +160,7 @@ meta = {
     "prescribed_command": "$prescribed",
     "before_command": "$before_command",
     "before_revision": "$before_revision",
+    "before_syscalls": "$before_syscalls",
     "reproduce": [
         "bench/run.sh",
         "# or by hand, in the build folder:",

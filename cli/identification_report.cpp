@@ -141,7 +141,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
                              ", " + why + ")");
     };
     if (row) {
-        add("Core design", row->microarchitecture);
+        add("Core design", id.microarchitecture);
         add("Code name", *row->codeName ? row->codeName : "(none in the catalog)");
         library(QV_CODE_NAME, row->codeName, "from the library's own tables");
         add("Technology", *row->technology ? row->technology : "(none in the catalog)");

@@ -59,7 +59,10 @@ const HybridPart kHybridParts[] = {
      {{P, "Redwood Cove", 4, 8}, {E, "Crestmont", 10, 10}}},
     // Core Ultra 9 288V: 4 P-cores and 4 E-cores, one thread each.
     {"libcpuid/intel-core-ultra-9-288v.test", 8, 8, {{P, "Lion Cove", 4, 4}, {E, "Skymont", 4, 4}}},
-    // Ryzen AI 9 HX 370: 4 Zen 5 and 8 Zen 5c cores, two threads each.
+    // Ryzen AI 9 HX 370: 4 Zen 5 and 8 Zen 5c cores, two threads each. Its
+    // leaf 7 EDX bit 15 is clear (the bit is Intel's); leaf 0x80000026
+    // sets the heterogeneous-cores bit and gives each thread its type in
+    // EBX[31:28], 0 on the Zen 5 threads, 1 on the Zen 5c.
     {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test", 12, 24, {{P, "Zen 5", 4, 8}, {E, "Zen 5c", 8, 16}}},
 };
 
@@ -116,6 +119,8 @@ const ExpectedTopology kTopologies[] = {
     {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", Amd, 1, 16, 32, 4},
     {"modern/HygonGenuine0900F02_Hygon_CPUID.txt", Amd, 1, 8, 16, 2},
     {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt", V2, 1, 20, 40, 4},
+    // A Core i5-12400: six P-cores, the hybrid bit clear.
+    {"modern/GenuineIntel0090672_AlderLake_02_CPUID.txt", V2, 1, 6, 12, 4},
     // The file holds one logical processor of a Core i7-920: the counts are
     // those leaf B names for the package, the packages unknown.
     {"libcpuid/intel-core-i7-cpu-920.test", B, 0, 4, 8, 2},
@@ -138,6 +143,22 @@ TEST_P(Topologies, FromTheTopologyLeaves) {
 void PrintTo(const ExpectedTopology& row, std::ostream* os) { quarnex::testing::printFixtureFile(row, os); }
 
 INSTANTIATE_TEST_SUITE_P(Dumps, Topologies, ::testing::ValuesIn(kTopologies), quarnex::testing::FixtureFileName{});
+
+// The identification's microarchitecture: the catalog row's, but for a part
+// of a hybrid line that clears the hybrid bit, the one core type it has.
+TEST(CoreDesign, OfHybridLinesAndOfTheirSingleTypeParts) {
+    const struct {
+        const char* file;
+        const char* microarchitecture;
+    } cases[] = {
+        {"modern/GenuineIntel0090672_AlderLake_02_CPUID.txt", "Golden Cove"},
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "Golden Cove / Gracemont"},
+        {"libcpuid/intel-core-ultra-9-288v.test", "Lion Cove / Skymont"},
+        {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test", "Zen 5"},
+        {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt", "Golden Cove"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(identifyDump(c.file).microarchitecture, c.microarchitecture) << c.file;
+}
 
 // Each cache instance counted once with the threads that share it: on the
 // 12900K the two core types' L1 and L2 differ, the E-cores' L2 serves a
@@ -186,6 +207,8 @@ TEST(FeatureFlags, OfTheLaterLeaves) {
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "wbnoinvd", true},        // 0x80000008 EBX 9
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "no_smm_ctl_msr", true},  // 0x80000021 EAX 9
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "ptwrite", false},        // no Intel PT
+        // A hybrid part by leaf 0x80000026, not by leaf 7 EDX bit 15.
+        {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test", "hybrid_cpu", false},
         {"GenuineIntel0000543_P55C_CPUID.txt", "constant_tsc", false},
     };
     for (const auto& c : cases) {

@@ -86,6 +86,15 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     }
     id.flags = setFeatureFlags(first);
     id.x86_64Level = x86_64Level(id.flags, id.input.vendor);
+    id.microarchitecture = id.row ? id.row->microarchitecture : "";
+    // Intel's parts of its hybrid lines that clear leaf 7's hybrid bit are
+    // the dies without E-cores (the Alder Lake-S H0 die of the Core i5-12400
+    // and i3-12100: six or four P-cores, Intel's 12th Gen desktop brief).
+    if (id.row && id.input.vendor == CatalogVendor::intel && first.maxStandardLeaf() >= 7 &&
+        !hasFlag(id.flags, "hybrid_cpu")) {
+        const char* performance = coreTypeMicroarchitecture(id.row, CoreType::performance);
+        if (*performance) id.microarchitecture = performance;
+    }
     return id;
 }
 
@@ -93,7 +102,7 @@ std::string identificationJson(const ProcessorIdentification& id) {
     std::string out = "{\"vendor\":";
     appendJsonText(out, id.vendorString);
     out += ',';
-    appendOptionalText(out, "microarchitecture", id.row ? id.row->microarchitecture : nullptr);
+    appendOptionalText(out, "microarchitecture", id.microarchitecture);
     out += ',';
     appendOptionalText(out, "codeName", id.row ? id.row->codeName : nullptr);
     out += ',';

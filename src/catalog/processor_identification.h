@@ -17,6 +17,9 @@ struct ProcessorIdentification {
     CatalogInput input;        // its `brand` points into `brand`
     std::string brand;
     const CatalogRow* row = nullptr;  // nullptr: the catalog does not know the processor
+    // The row's microarchitecture; for a part of a hybrid line that is not
+    // hybrid itself, that of the one core type it has. "" when unknown.
+    const char* microarchitecture = "";
     std::string unknownText;          // "unknown model 0xC5 of family 6" when `row` is nullptr
     Topology topology;
     std::vector<const char*> coreTypeMicroarchitectures;  // beside topology.coreTypes
