@@ -62,7 +62,8 @@ const ExpectedIdentification kIntelDumps[] = {
     {"libcpuid/intel-core-ultra-9-288v.test", "Lion Cove / Skymont", "Lunar Lake", "TSMC N3B"},
     // The processors of 2013 on, each with the code name Intel published.
     {"modern/GenuineIntel00406E3_Skylake_CPUID.txt", "Skylake", "Skylake", "14 nm"},
-    {"modern/GenuineIntel00706A8_GoldmontPlus_CPUID.txt", "Goldmont Plus", "Gemini Lake", "14 nm"},
+    // Pentium Silver N5030, of the refresh's R0 stepping.
+    {"modern/GenuineIntel00706A8_GoldmontPlus_CPUID.txt", "Goldmont Plus", "Gemini Lake Refresh", "14 nm"},
     {"modern/GenuineIntel00806C1_TigerLake_01_CPUID.txt", "Willow Cove", "Tiger Lake", "10 nm SuperFin"},
     {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt", "Golden Cove", "Sapphire Rapids", "Intel 7 (10 nm)"},
     {"modern/GenuineIntel0090672_AlderLake_02_CPUID.txt", "Golden Cove / Gracemont", "Alder Lake-S", "Intel 7 (10 nm)"},
@@ -163,6 +164,8 @@ const SplitCase kSplits[] = {
     {6, 0x4F, 1, "Intel(R) Core(TM) i7-6950X CPU @ 3.00GHz", "Broadwell-E"},
     {6, 0x3D, 4, "Intel(R) Core(TM) M-5Y71 CPU @ 1.20GHz", "Broadwell-Y"},
     {6, 0x3D, 4, "Intel(R) Core(TM) i5-5200U CPU @ 2.20GHz", "Broadwell-U"},
+    {6, 0x7A, 1, "Intel(R) Pentium(R) Silver J5005 CPU @ 1.50GHz", "Gemini Lake"},
+    {6, 0x7A, 8, "Intel(R) Celeron(R) N4020 CPU @ 1.10GHz", "Gemini Lake Refresh"},
     {6, 0xBE, 0, "Intel(R) N100", "Alder Lake-N"},
     {6, 0xBE, 0, "Intel(R) N150", "Twin Lake"},
     {6, 0x4C, 4, "Intel(R) Atom(TM) x5-Z8350  CPU @ 1.44GHz", "Cherry Trail"},

@@ -115,6 +115,10 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
      .codeName = "Newcastle", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h, FE0h, FF0h)
     // 90 nm: revisions D and E.
+    // SH8-D0 is the 90 nm SledgeHammer die, for Socket 754 (model 14h) and
+    // Socket 940 (model 15h); its product lines are not told apart.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x14, .modelLast = 0x15, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (SH8-D0 00010F40h, 00010F50h)
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Mobile",
      .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Sempron",

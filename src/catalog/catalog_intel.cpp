@@ -832,10 +832,13 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_AIRMONT_NP (Lightning Mountain)
     {.vendor = I, .family = 6, .modelFirst = 0x75, .modelLast = 0x75,
      .microarchitecture = "Airmont", .codeName = "Lightning Mountain", .technology = "14 nm"},
-    // [kernel] INTEL_ATOM_GOLDMONT_PLUS (Gemini Lake); [ucode] GKL B0 06-7a-01, GKL-R R0 06-7a-08 (the refresh);
-    // [dump] GenuineIntel00706A8_GoldmontPlus
-    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A,
+    // [kernel] INTEL_ATOM_GOLDMONT_PLUS (Gemini Lake); [ucode] GKL B0 06-7a-01
+    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A, .steppingFirst = 0, .steppingLast = 7,
      .microarchitecture = "Goldmont Plus", .codeName = "Gemini Lake", .technology = "14 nm"},
+    // [ucode] GKL-R R0 06-7a-08; [ARK] Pentium Silver N5030, Celeron N4020/N4120, formerly Gemini Lake Refresh;
+    // [dump] GenuineIntel00706A8_GoldmontPlus (N5030)
+    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A, .steppingFirst = 8, .steppingLast = 15,
+     .microarchitecture = "Goldmont Plus", .codeName = "Gemini Lake Refresh", .technology = "14 nm"},
     // [kernel] INTEL_XEON_PHI_KNM; [ARK] Xeon Phi 72x5
     {.vendor = I, .family = 6, .modelFirst = 0x85, .modelLast = 0x85,
      .microarchitecture = "Knights Mill", .codeName = "Knights Mill", .technology = "14 nm"},
