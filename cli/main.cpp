@@ -119,8 +119,11 @@ bool outputFailed() {
 }
 
 int finish(int status) {
+    // A write that failed just before (the last output of a run) still
+    // leaves its reason in errno.
+    const bool failedBefore = outputFailed();
     errno = 0;
-    if (outputFailed() || std::fflush(stdout) != 0 || outputFailed()) {
+    if (failedBefore || std::fflush(stdout) != 0 || outputFailed()) {
         const int error = writeErrno != 0 ? writeErrno : errno;
         std::fprintf(stderr, "quarnex: error writing to standard output%s%s\n", error ? ": " : "",
                      error ? std::strerror(error) : "");

@@ -536,7 +536,8 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
 TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
     const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     for (const std::string& arguments : {sandy, "--json " + sandy, std::string("--list-codes"),
-                                         "--list-cpus " + sandy}) {
+                                         "--list-cpus " + sandy, std::string("--raw"), std::string("--version"),
+                                         std::string("--help")}) {
         const CommandRun full = runCommand(arguments + " >/dev/full");
         EXPECT_EQ(full.status, 1) << arguments;
         EXPECT_NE(full.err.find("quarnex: error writing to standard output: "), std::string::npos) << full.err;
