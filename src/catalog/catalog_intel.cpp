@@ -546,6 +546,9 @@ constexpr CatalogRow rows[] = {
     // [ARK] Xeon W-2200, formerly Cascade Lake-W
     {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
      .brandContains = "W-22", .microarchitecture = "Skylake", .codeName = "Cascade Lake-W", .technology = "14 nm"},
+    // [ARK] Xeon W-3200, formerly Cascade Lake-W
+    {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
+     .brandContains = "W-32", .microarchitecture = "Skylake", .codeName = "Cascade Lake-W", .technology = "14 nm"},
     // [kernel] CASCADELAKE_X s: 7; [ucode] CLX-SP B0 06-55-06, B1 06-55-07: Xeon Scalable Gen2
     {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
      .microarchitecture = "Skylake", .codeName = "Cascade Lake-SP", .technology = "14 nm"},
@@ -808,9 +811,10 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_SILVERMONT_MID (Merrifield); [ARK] Atom Z3400
     {.vendor = I, .family = 6, .modelFirst = 0x4A, .modelLast = 0x4A,
      .microarchitecture = "Silvermont", .codeName = "Merrifield", .technology = "22 nm"},
-    // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Atom x5/x7-Z8000, formerly Cherry Trail
+    // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Atom x5/x7-Z8000, formerly Cherry Trail (the
+    // Atom x5-E8000 is a Braswell)
     {.vendor = I, .family = 6, .modelFirst = 0x4C, .modelLast = 0x4C,
-     .brandContains = "Atom", .microarchitecture = "Airmont", .codeName = "Cherry Trail", .technology = "14 nm"},
+     .brandContains = "-Z8", .microarchitecture = "Airmont", .codeName = "Cherry Trail", .technology = "14 nm"},
     // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Celeron/Pentium N3000, J3000, formerly Braswell
     {.vendor = I, .family = 6, .modelFirst = 0x4C, .modelLast = 0x4C,
      .microarchitecture = "Airmont", .codeName = "Braswell", .technology = "14 nm"},
