@@ -510,6 +510,8 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
         {"--cpu abc", "--cpu abc: not a number"},
         {"--cpu 1x", "--cpu 1x: not a number"},
         {"--affinity abc", "--affinity abc: not a number"},
+        {"--cpu ''", "--cpu : not a number"},
+        {"--affinity ''", "--affinity : not a number"},
         {"--affinity 99999999999", "--affinity 99999999999: out of the range"},
         {two + " --cpu 2", "the machine has 2 logical processors"},
         {"--dump " + quotedMachine("high-bytes-brand.txt") + " --cpu 1", "the machine has 1 logical processor\n"},
