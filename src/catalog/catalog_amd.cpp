@@ -384,6 +384,10 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "Zen+", .codeName = "Colfax", .technology = "GlobalFoundries 12 nm"},  // illumos; AMD
     {.vendor = A, .family = 0x17, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen+",
      .codeName = "Pinnacle Ridge", .technology = "GlobalFoundries 12 nm"},  // illumos (PiR-B2 00800F82h)
+    // The embedded Ryzen V1000 is the Raven Ridge die as Great Horned Owl.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x10, .modelLast = 0x17, .brandContains = "Embedded V1",
+     .microarchitecture = "Zen", .codeName = "Great Horned Owl",
+     .technology = "GlobalFoundries 14 nm"},  // AMD (Ryzen Embedded V1202B-V1807B)
     {.vendor = A, .family = 0x17, .modelFirst = 0x10, .modelLast = 0x17, .microarchitecture = "Zen",
      .codeName = "Raven Ridge", .technology = "GlobalFoundries 14 nm"},  // RG 17h 10h-1Fh (RV-B0/B1); illumos
     {.vendor = A, .family = 0x17, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen+",
@@ -401,6 +405,9 @@ constexpr CatalogRow rows[] = {
     // Models 50h-5Fh are Zen (Linux) with no product known by its signature.
     {.vendor = A, .family = 0x17, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen",
      .codeName = "", .technology = ""},  // Linux amd.c (Zen range 00h-2Fh, 50h-5Fh)
+    // The embedded Ryzen V2000 is the Renoir die as Grey Hawk.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .brandContains = "Embedded V2",
+     .microarchitecture = "Zen 2", .codeName = "Grey Hawk", .technology = "TSMC N7"},  // AMD (Ryzen Embedded V2516-V2748)
     {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .microarchitecture = "Zen 2",
      .codeName = "Renoir", .technology = "TSMC N7"},  // RG 17h 60h-6Fh (RN-A1 00860F01h); illumos; dump 4800H
     {.vendor = A, .family = 0x17, .modelFirst = 0x68, .modelLast = 0x6F, .microarchitecture = "Zen 2",
