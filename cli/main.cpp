@@ -119,8 +119,11 @@ bool outputFailed() {
 }
 
 int finish(int status) {
+    // A write that failed just before (the last output of a run) still
+    // leaves its reason in errno.
+    const bool failedBefore = outputFailed();
     errno = 0;
-    if (outputFailed() || std::fflush(stdout) != 0 || outputFailed()) {
+    if (failedBefore || std::fflush(stdout) != 0 || outputFailed()) {
         const int error = writeErrno != 0 ? writeErrno : errno;
         std::fprintf(stderr, "quarnex: error writing to standard output%s%s\n", error ? ": " : "",
                      error ? std::strerror(error) : "");
@@ -230,7 +233,7 @@ int run(int argc, char** argv) {
     auto* affinity = app.add_option("--affinity", options.affinityText,
                                     "affinity argument of every query (process mask = N + 1)")
                          ->type_name("N");
-    app.add_option("--cpu", options.cpuText, "run on logical processor K alone (affinity argument 2^K - 1)")
+    auto* cpuOption = app.add_option("--cpu", options.cpuText, "run on logical processor K alone (affinity argument 2^K - 1)")
         ->type_name("K")
         ->excludes(affinity);
     auto* json = app.add_flag("--json", options.json, "print the answers of codes -1 to 36 as JSON");
@@ -253,7 +256,8 @@ int run(int argc, char** argv) {
         const int status = app.exit(e);
         return status == 0 ? 0 : kUsageError;
     }
-    if (!options.cpuText.empty()) {
+    // Given at all, even empty: a value that must be a number.
+    if (cpuOption->count() > 0) {
         int64_t cpu = 0;
         if (!parseNumber(options.cpuText, INT64_MIN, INT64_MAX, cpu)) {
             return usageError("--cpu " + options.cpuText + ": not a number");
@@ -264,7 +268,7 @@ int run(int argc, char** argv) {
         }
         options.cpu = int(cpu);
     }
-    if (!options.affinityText.empty()) {
+    if (affinity->count() > 0) {
         int64_t value = 0;
         if (!parseNumber(options.affinityText, INT64_MIN, INT64_MAX, value)) {
             return usageError("--affinity " + options.affinityText + ": not a number");

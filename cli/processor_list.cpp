@@ -69,9 +69,10 @@ std::string listProcessors(SystemSeam& system, uint32_t count) {
     for (uint32_t cpu = 0; cpu < listed; ++cpu) out += processorLine(system, cpu);
     if (count > kMaskBits) {
         const uint32_t beyond = count - kMaskBits;
-        out += "(" + std::to_string(beyond) +
-               (beyond == 1 ? " more logical processor lies" : " more logical processors lie") +
-               " beyond the 32-bit affinity mask)\n";
+        out += '(';
+        out += std::to_string(beyond);
+        out += beyond == 1 ? " more logical processor lies" : " more logical processors lie";
+        out += " beyond the 32-bit affinity mask)\n";
     }
     return out;
 }

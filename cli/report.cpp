@@ -160,7 +160,13 @@ void appendCpuidJson(std::string& out, const RawIdentification& raw) {
     else out += "null";
     out += ",\"highest_standard_leaf\":\"" + hex8(raw.maxStandardLeaf) + "\"";
     out += ",\"highest_extended_leaf\":";
-    out += raw.maxExtendedLeaf ? "\"" + hex8(raw.maxExtendedLeaf) + "\"" : std::string("null");
+    if (raw.maxExtendedLeaf) {
+        out += '"';
+        out += hex8(raw.maxExtendedLeaf);
+        out += '"';
+    } else {
+        out += "null";
+    }
     out += ",\"hypervisor\":";
     if (raw.hypervisor.empty()) out += "null";
     else appendJsonString(out, raw.hypervisor);

@@ -2,7 +2,8 @@
 # Configuring as a new user or a packager does: without GoogleTest, nlohmann-json
 # or Google Benchmark (made unfindable), the library and the command still
 # configure, and the tests and benchmarks are skipped with a message;
-# QUARNEX_WERROR=OFF drops -Werror, which is on by default.
+# QUARNEX_WERROR=OFF drops -Werror, which is on by default; a Release build
+# of the command and the library succeeds.
 set -euo pipefail
 . "$(dirname "$0")/support/common.sh"
 work="$(mktemp -d)"
@@ -73,4 +74,12 @@ if grep -q -- '-Werror' "$work/packager/compile_commands.json"; then
   exit 1
 fi
 grep -q -- '-Wall' "$work/packager/compile_commands.json" || { echo "FAILED: QUARNEX_WERROR=OFF drops -Wall" >&2; exit 1; }
+# A packager's optimised build: the command and the library build at -O3
+# with warnings as errors.
+configure release -DCMAKE_BUILD_TYPE=Release -DQUARNEX_TESTS=OFF -DQUARNEX_BENCH=OFF >/dev/null
+if ! out="$(cmake --build "$work/release" -j"$(nproc 2>/dev/null || echo 2)" --target quarnex_cli quarnex_shared tolm 2>&1)"; then
+  echo "$out" >&2
+  echo "FAILED: the Release build of the command and the library fails" >&2
+  exit 1
+fi
 echo "ok: build options" >&2

@@ -97,6 +97,72 @@ TEST_F(CommandClocks, WithoutDevicesEveryMissingOneIsNamedAndTheCommandMeasures)
     EXPECT_EQ(command["cpufreq_max_mhz"], 4200);
 }
 
+TEST_F(CommandClocks, UnderAHypervisorItIsNamedLast) {
+    if (!underHypervisor()) GTEST_SKIP() << "this machine runs on no hypervisor";
+    const CommandRun r = run("--json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json parsed = json::parse(r.out);
+    const std::string why = parsed["clocks"]["why"];
+    const json& name = parsed["cpuid"]["hypervisor"];
+    const std::string cause = name.is_string() && name != "" ? "under a hypervisor (" + name.get<std::string>() + ")"
+                                                             : "under a hypervisor";
+    EXPECT_EQ(why.substr(why.rfind("; ") + 2), cause) << why;
+    EXPECT_EQ(parsed["clocks"]["causes"].back(), "hypervisor");
+}
+
+// Device files the process may not open: as root that may not pass over
+// file modes (what a dropped capability or a security module leaves), the
+// same under kernel lockdown, and as another user.
+TEST_F(CommandClocks, RefusedDevicesSayWhatRefusedThem) {
+    if (geteuid() != 0 || std::system("setpriv --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs root and setpriv";
+    }
+    chmod(top_.c_str(), 0755);
+    std::vector<std::string> devices = {"/dev/mem", "/dev/port"};
+    for (long cpu = 0; cpu < sysconf(_SC_NPROCESSORS_CONF); ++cpu) {
+        devices.push_back("/dev/cpu/" + std::to_string(cpu) + "/msr");
+    }
+    for (const std::string& device : devices) {
+        write(device, std::string(16, '\0'));
+        chmod((top_ + device).c_str(), 0);
+    }
+    const std::string dev = top_ + "/dev/";
+    const std::string rootWithoutOverride = "setpriv --bounding-set -dac_override,-dac_read_search";
+    const std::string otherUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    const std::string refusedToRoot = "refused to root (no CAP_SYS_RAWIO, or a security module)";
+    const struct {
+        const char* what;
+        std::string runner;
+        const char* lockdown;  // nullptr: no lockdown file
+        std::vector<std::string> ids;
+        std::string prefix, suffix;  // of the line, before the hypervisor
+    } cases[] = {
+        {"root that may not pass over file modes", rootWithoutOverride, nullptr,
+         {"mem_refused", "port_refused", "msr_refused"}, dev + "mem, " + dev + "port and " + dev + "cpu/",
+         "/msr " + refusedToRoot},
+        {"the same under kernel lockdown", rootWithoutOverride, "none [integrity] confidentiality\n",
+         {"mem_locked_down", "port_locked_down", "msr_refused"},
+         dev + "mem and " + dev + "port refused by kernel lockdown (integrity); " + dev + "cpu/",
+         "/msr " + refusedToRoot},
+        {"another user", otherUser, nullptr, {"mem_refused", "port_refused", "msr_refused"},
+         dev + "mem, " + dev + "port and " + dev + "cpu/", "/msr refused (not root)"},
+    };
+    for (const auto& c : cases) {
+        std::remove((top_ + "/sys/kernel/security/lockdown").c_str());
+        if (c.lockdown) write("/sys/kernel/security/lockdown", c.lockdown);
+        const CommandRun r = runCommand("--json", "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" +
+                                                      top_ + "/sys' " + c.runner);
+        ASSERT_EQ(r.status, 0) << c.what << r.err;
+        const json clocks = json::parse(r.out)["clocks"];
+        EXPECT_EQ(causesWithoutHypervisor(clocks), c.ids) << c.what;
+        std::string why = clocks["why"];
+        why = why.substr(0, why.find("; under a hypervisor"));
+        EXPECT_EQ(why.rfind(c.prefix, 0), 0u) << c.what << ": " << why;
+        const bool ends = why.size() >= c.suffix.size() && why.substr(why.size() - c.suffix.size()) == c.suffix;
+        EXPECT_TRUE(ends) << c.what << ": " << why;
+    }
+}
+
 TEST_F(CommandClocks, TheReportSaysWhyInOneLineAndLabelsTheCommandsMeasurement) {
     cpufreq("base_frequency", "2893500\n");
     cpufreq("cpuinfo_max_freq", "<unknown>\n");  // not a frequency: not shown as one

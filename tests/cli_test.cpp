@@ -510,6 +510,8 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
         {"--cpu abc", "--cpu abc: not a number"},
         {"--cpu 1x", "--cpu 1x: not a number"},
         {"--affinity abc", "--affinity abc: not a number"},
+        {"--cpu ''", "--cpu : not a number"},
+        {"--affinity ''", "--affinity : not a number"},
         {"--affinity 99999999999", "--affinity 99999999999: out of the range"},
         {two + " --cpu 2", "the machine has 2 logical processors"},
         {"--dump " + quotedMachine("high-bytes-brand.txt") + " --cpu 1", "the machine has 1 logical processor\n"},
@@ -536,7 +538,8 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
 TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
     const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     for (const std::string& arguments : {sandy, "--json " + sandy, std::string("--list-codes"),
-                                         "--list-cpus " + sandy}) {
+                                         "--list-cpus " + sandy, std::string("--raw"), std::string("--version"),
+                                         std::string("--help")}) {
         const CommandRun full = runCommand(arguments + " >/dev/full");
         EXPECT_EQ(full.status, 1) << arguments;
         EXPECT_NE(full.err.find("quarnex: error writing to standard output: "), std::string::npos) << full.err;

@@ -74,6 +74,10 @@ TEST(LinuxClockCauses, OneLineInTheOrderTheLibraryMeetsThem) {
          "/dev/mem, /dev/port and /dev/cpu/0/msr refused (not root)"},
         {"kernel lockdown", locked, "0", {"mem_locked_down", "port_locked_down"},
          "/dev/mem and /dev/port refused by kernel lockdown (integrity)"},
+        {"lockdown refuses only writes to the MSR device", with(locked, kRefused, kRefused, kRefused), "0",
+         {"mem_locked_down", "port_locked_down", "msr_refused"},
+         "/dev/mem and /dev/port refused by kernel lockdown (integrity); /dev/cpu/0/msr refused to root (no "
+         "CAP_SYS_RAWIO, or a security module)"},
         {"root refused without lockdown", with(granted(), kRefused, kOpen, kOpen), "0", {"mem_refused"},
          "/dev/mem refused to root (no CAP_SYS_RAWIO, or a security module)"},
         {"UEFI firmware, nothing from the kernel", uefi, "0", {"no_root_pointer", "msr_missing"},

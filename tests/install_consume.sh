@@ -90,7 +90,21 @@ if [ -x /usr/bin/python3 ]; then
   [ -n "$module" ] || { echo "FAILED: --prefix /usr/local: quarnex.py is missing" >&2; exit 1; }
   expect_line "$(/usr/bin/python3 -c 'import sys; print("\n".join(sys.path))')" "^/$(dirname "$module")\$" \
     "--prefix /usr/local: the module's folder /$(dirname "$module") is on the interpreter's path"
-  echo "ok: --prefix /usr/local puts the module on the interpreter's path" >&2
+  # The system's interpreter, with no PYTHONPATH, its /usr/local folders
+  # taken from the staging folder: `import quarnex` finds the module and the
+  # module the library installed beside it.
+  out="$(cd "$work" && env -u PYTHONPATH -u QUARNEX_LIBRARY /usr/bin/python3 -c '
+import sys
+stage = sys.argv[1]
+sys.path = [stage + p if p.startswith("/usr/local/") else p for p in sys.path]
+import quarnex
+print(quarnex.__file__)
+print(quarnex.load().path)
+print(quarnex.report()["version"])' "$work/stage")"
+  expect_line "$out" "^$work/stage/$(dirname "$module")/quarnex.py\$" "--prefix /usr/local: import quarnex"
+  expect_line "$out" "^$work/stage/usr/local/$libdir/libquarnex.so" "--prefix /usr/local: the module loads the library beside it"
+  expect_line "$out" '^B12\.0817\.01$' "--prefix /usr/local: the module answers"
+  echo "ok: --prefix /usr/local: import quarnex works without PYTHONPATH" >&2
 fi
 
 if command -v dpkg-deb >/dev/null 2>&1; then

@@ -74,7 +74,9 @@ void expectOutputs(const ProcessorRecord& record, const Expect& e, const char* l
     EXPECT_STREQ(record.cpuName, e.name) << label;
     EXPECT_STREQ(record.modelKey, e.modelKey) << label;
     EXPECT_EQ(record.logoNumber, e.logo) << label;
-    EXPECT_EQ(std::string(record.logoName), "i" + std::to_string(e.logo)) << label;
+    std::string logoName = "i";
+    logoName += std::to_string(e.logo);
+    EXPECT_EQ(std::string(record.logoName), logoName) << label;
     EXPECT_STREQ(record.package, e.package) << label;
     EXPECT_STREQ(record.technology, e.technology) << label;
     EXPECT_EQ(record.clockMethod, e.clockMethod) << label;

@@ -4,18 +4,20 @@ namespace quarnex::cli {
 
 namespace {
 
-// What is wrong with a device file the component opens.
+// What is wrong with a device file the component opens. Kernel lockdown
+// refuses opening the memory and port devices; of the MSR device it refuses
+// only writes, so a refused MSR device is never put down to it.
 void addDevice(std::vector<ClockCause>& causes, const LinuxClockAccess& access, const char* name, DeviceState state) {
     if (state == DeviceState::open) return;
-    const std::string device = std::string(name) == "msr" ? "cpu/" + std::to_string(access.cpu) + "/msr" : name;
+    const bool msr = std::string(name) == "msr";
+    const std::string device = msr ? "cpu/" + std::to_string(access.cpu) + "/msr" : name;
     const std::string path = access.deviceRoot + "/" + device;
     if (state == DeviceState::missing) {
-        causes.push_back({std::string(name) + "_missing", path,
-                          std::string(name) == "msr" ? "missing (no msr module: modprobe msr)"
-                                                     : "missing"});
+        causes.push_back(
+            {std::string(name) + "_missing", path, msr ? "missing (no msr module: modprobe msr)" : "missing"});
     } else if (!access.root) {
         causes.push_back({std::string(name) + "_refused", path, "refused (not root)"});
-    } else if (!access.lockdown.empty()) {
+    } else if (!access.lockdown.empty() && !msr) {
         causes.push_back({std::string(name) + "_locked_down", path, "refused by kernel lockdown (" + access.lockdown + ")"});
     } else {
         causes.push_back({std::string(name) + "_refused", path, "refused to root (no CAP_SYS_RAWIO, or a security module)"});

@@ -115,6 +115,10 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0xF, .modelFirst = 0x0B, .modelLast = 0x0F, .microarchitecture = "K8",
      .codeName = "Newcastle", .technology = "130 nm SOI"},  // RG K8 (DH7-CG 00000FC0h, FE0h, FF0h)
     // 90 nm: revisions D and E.
+    // SH8-D0 is the 90 nm SledgeHammer die, for Socket 754 (model 14h) and
+    // Socket 940 (model 15h); its product lines are not told apart.
+    {.vendor = A, .family = 0xF, .modelFirst = 0x14, .modelLast = 0x15, .microarchitecture = "K8",
+     .codeName = "", .technology = "90 nm SOI"},  // RG K8 (SH8-D0 00010F40h, 00010F50h)
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Mobile",
      .microarchitecture = "K8", .codeName = "", .technology = "90 nm SOI"},  // RG K8; AMD
     {.vendor = A, .family = 0xF, .modelFirst = 0x18, .modelLast = 0x1F, .brandContains = "Sempron",
@@ -211,9 +215,12 @@ constexpr CatalogRow rows[] = {
     // ---- Family 10h: K10 (Phenom, Phenom II, Athlon II, Opteron) ----
     {.vendor = A, .family = 0x10, .modelFirst = 0x00, .modelLast = 0x00, .microarchitecture = "K10",
      .codeName = "Barcelona", .technology = "65 nm SOI"},  // RG 10h (DR-A0..A2 00100F00h-00100F02h); illumos
-    // Model 02h (DR-B) is one die: Barcelona (Opteron), Toliman (the
-    // Phenom 8000 "Triple-Core"), Kuma (the Athlon 7000 "Dual-Core"), Agena
-    // (the Phenom 9000 "Quad-Core").
+    // Model 02h (DR-B) is one die: Budapest (the single-socket Opteron
+    // 1300), Barcelona (the other Opterons), Toliman (the Phenom 8000
+    // "Triple-Core"), Kuma (the Athlon 7000 "Dual-Core"), Agena (the Phenom
+    // 9000 "Quad-Core").
+    {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Processor 13",
+     .microarchitecture = "K10", .codeName = "Budapest", .technology = "65 nm SOI"},  // RG 10h; AMD (Opteron 1352-1356)
     {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Opteron",
      .microarchitecture = "K10", .codeName = "Barcelona", .technology = "65 nm SOI"},  // RG 10h; AMD
     {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .brandContains = "Triple-Core",
@@ -222,8 +229,11 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "K10", .codeName = "Kuma", .technology = "65 nm SOI"},  // RG 10h; AMD
     {.vendor = A, .family = 0x10, .modelFirst = 0x02, .modelLast = 0x02, .microarchitecture = "K10",
      .codeName = "Agena", .technology = "65 nm SOI"},  // RG 10h (DR-B2 00100F22h, DR-B3 00100F23h); illumos
-    // Model 04h (RB-C) is one die: Shanghai (Opteron), Heka (Phenom II X3),
-    // Callisto (Phenom II X2), Deneb (Phenom II X4).
+    // Model 04h (RB-C) is one die: Suzuka (the single-socket Opteron 1300),
+    // Shanghai (the other Opterons), Heka (Phenom II X3), Callisto (Phenom
+    // II X2), Deneb (Phenom II X4).
+    {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "Processor 13",
+     .microarchitecture = "K10", .codeName = "Suzuka", .technology = "45 nm SOI"},  // RG 10h; AMD (Opteron 1381-1389)
     {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "Opteron",
      .microarchitecture = "K10", .codeName = "Shanghai", .technology = "45 nm SOI"},  // RG 10h; AMD
     {.vendor = A, .family = 0x10, .modelFirst = 0x04, .modelLast = 0x04, .brandContains = "X3",
@@ -355,8 +365,12 @@ constexpr CatalogRow rows[] = {
      .codeName = "Beema", .technology = "GlobalFoundries 28 nm"},  // RG 16h 30h-3Fh (ML-A1 00730F01h); illumos
 
     // ---- Family 17h: Zen, Zen+, Zen 2 ----
-    // Models 00h-07h (ZP, "Zeppelin") are one die: Naples (EPYC 7001),
-    // Whitehaven (Threadripper 1000), Summit Ridge (Ryzen 1000).
+    // Models 00h-07h (ZP, "Zeppelin") are one die: Snowy Owl (the embedded
+    // EPYC 3000), Naples (EPYC 7001), Whitehaven (Threadripper 1000), Summit
+    // Ridge (Ryzen 1000).
+    {.vendor = A, .family = 0x17, .modelFirst = 0x00, .modelLast = 0x07, .brandContains = "EPYC 3",
+     .microarchitecture = "Zen", .codeName = "Snowy Owl",
+     .technology = "GlobalFoundries 14 nm"},  // RG 17h 00h-0Fh; AMD (EPYC Embedded 3101-3451)
     {.vendor = A, .family = 0x17, .modelFirst = 0x00, .modelLast = 0x07, .brandContains = "EPYC",
      .microarchitecture = "Zen", .codeName = "Naples",
      .technology = "GlobalFoundries 14 nm"},  // RG 17h 00h-0Fh; illumos; AMD
@@ -370,6 +384,10 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "Zen+", .codeName = "Colfax", .technology = "GlobalFoundries 12 nm"},  // illumos; AMD
     {.vendor = A, .family = 0x17, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen+",
      .codeName = "Pinnacle Ridge", .technology = "GlobalFoundries 12 nm"},  // illumos (PiR-B2 00800F82h)
+    // The embedded Ryzen V1000 is the Raven Ridge die as Great Horned Owl.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x10, .modelLast = 0x17, .brandContains = "Embedded V1",
+     .microarchitecture = "Zen", .codeName = "Great Horned Owl",
+     .technology = "GlobalFoundries 14 nm"},  // AMD (Ryzen Embedded V1202B-V1807B)
     {.vendor = A, .family = 0x17, .modelFirst = 0x10, .modelLast = 0x17, .microarchitecture = "Zen",
      .codeName = "Raven Ridge", .technology = "GlobalFoundries 14 nm"},  // RG 17h 10h-1Fh (RV-B0/B1); illumos
     {.vendor = A, .family = 0x17, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen+",
@@ -387,6 +405,9 @@ constexpr CatalogRow rows[] = {
     // Models 50h-5Fh are Zen (Linux) with no product known by its signature.
     {.vendor = A, .family = 0x17, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen",
      .codeName = "", .technology = ""},  // Linux amd.c (Zen range 00h-2Fh, 50h-5Fh)
+    // The embedded Ryzen V2000 is the Renoir die as Grey Hawk.
+    {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .brandContains = "Embedded V2",
+     .microarchitecture = "Zen 2", .codeName = "Grey Hawk", .technology = "TSMC N7"},  // AMD (Ryzen Embedded V2516-V2748)
     {.vendor = A, .family = 0x17, .modelFirst = 0x60, .modelLast = 0x67, .microarchitecture = "Zen 2",
      .codeName = "Renoir", .technology = "TSMC N7"},  // RG 17h 60h-6Fh (RN-A1 00860F01h); illumos; dump 4800H
     {.vendor = A, .family = 0x17, .modelFirst = 0x68, .modelLast = 0x6F, .microarchitecture = "Zen 2",
@@ -399,11 +420,17 @@ constexpr CatalogRow rows[] = {
      .codeName = "Mendocino", .technology = "TSMC N6"},  // illumos; Linux amd.c
 
     // ---- Family 19h: Zen 3, Zen 3+, Zen 4, Zen 4c ----
+    // Milan-X is Milan with stacked L3, numbered 7x73X.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x00, .modelLast = 0x07, .brandContains = "73X",
+     .microarchitecture = "Zen 3", .codeName = "Milan-X", .technology = "TSMC N7"},  // AMD (EPYC 7373X-7773X)
     {.vendor = A, .family = 0x19, .modelFirst = 0x00, .modelLast = 0x07, .microarchitecture = "Zen 3",
      .codeName = "Milan", .technology = "TSMC N7"},  // RG 19h 00h-0Fh (GN-B0/B1/B2 00A00F1xh); illumos
     {.vendor = A, .family = 0x19, .modelFirst = 0x08, .modelLast = 0x0F, .microarchitecture = "Zen 3",
      .codeName = "Chagall",
      .technology = "TSMC N7"},  // Threadripper PRO 5000WX, 00A00F82h (public dumps); illumos sTRX4
+    // Genoa-X is Genoa with stacked L3, numbered 9x84X.
+    {.vendor = A, .family = 0x19, .modelFirst = 0x10, .modelLast = 0x17, .brandContains = "84X",
+     .microarchitecture = "Zen 4", .codeName = "Genoa-X", .technology = "TSMC N5"},  // AMD (EPYC 9184X-9684X)
     {.vendor = A, .family = 0x19, .modelFirst = 0x10, .modelLast = 0x17, .microarchitecture = "Zen 4",
      .codeName = "Genoa", .technology = "TSMC N5"},  // RG 19h 10h-1Fh (RS-A0..B1 00A10F1xh); illumos
     {.vendor = A, .family = 0x19, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen 4",
@@ -414,17 +441,21 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0x19, .modelFirst = 0x30, .modelLast = 0x3F, .microarchitecture = "Zen 3",
      .codeName = "", .technology = ""},  // Linux amd.c (Zen 3 range 00h-0Fh, 20h-5Fh)
     // Models 40h-4Fh (RMB) are one die: Rembrandt-R (the Ryzen 7035 parts,
-    // numbered x35H and x35U) and Rembrandt (Ryzen 6000).
+    // numbered x35H and x35U, and the 7736U) and Rembrandt (Ryzen 6000).
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35H",
      .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "35U",
      .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "7736U",
+     .microarchitecture = "Zen 3+", .codeName = "Rembrandt-R", .technology = "TSMC N6"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x40, .modelLast = 0x4F, .microarchitecture = "Zen 3+",
      .codeName = "Rembrandt", .technology = "TSMC N6"},  // RG 19h 40h-4Fh (RMB-B0/B1 00A40F4xh); illumos
-    // Models 50h-5Fh (CZN-A0) are one die: Barcelo (Ryzen 5x25U and 7x30U
-    // parts) and Cezanne.
+    // Models 50h-5Fh (CZN-A0) are one die: Barcelo (the Ryzen 5x25U and the
+    // Chromebook 5x25C parts), Barcelo-R (the 7x30U parts) and Cezanne.
     {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .brandContains = "25U",
      .microarchitecture = "Zen 3", .codeName = "Barcelo", .technology = "TSMC N7"},  // AMD
+    {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .brandContains = "25C",
+     .microarchitecture = "Zen 3", .codeName = "Barcelo", .technology = "TSMC N7"},  // AMD (Ryzen 3 5125C-7 5825C)
     {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .brandContains = "30U",
      .microarchitecture = "Zen 3", .codeName = "Barcelo-R", .technology = "TSMC N7"},  // AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x50, .modelLast = 0x5F, .microarchitecture = "Zen 3",

@@ -546,6 +546,9 @@ constexpr CatalogRow rows[] = {
     // [ARK] Xeon W-2200, formerly Cascade Lake-W
     {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
      .brandContains = "W-22", .microarchitecture = "Skylake", .codeName = "Cascade Lake-W", .technology = "14 nm"},
+    // [ARK] Xeon W-3200, formerly Cascade Lake-W
+    {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
+     .brandContains = "W-32", .microarchitecture = "Skylake", .codeName = "Cascade Lake-W", .technology = "14 nm"},
     // [kernel] CASCADELAKE_X s: 7; [ucode] CLX-SP B0 06-55-06, B1 06-55-07: Xeon Scalable Gen2
     {.vendor = I, .family = 6, .modelFirst = 0x55, .modelLast = 0x55, .steppingFirst = 5, .steppingLast = 7,
      .microarchitecture = "Skylake", .codeName = "Cascade Lake-SP", .technology = "14 nm"},
@@ -808,9 +811,10 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_SILVERMONT_MID (Merrifield); [ARK] Atom Z3400
     {.vendor = I, .family = 6, .modelFirst = 0x4A, .modelLast = 0x4A,
      .microarchitecture = "Silvermont", .codeName = "Merrifield", .technology = "22 nm"},
-    // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Atom x5/x7-Z8000, formerly Cherry Trail
+    // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Atom x5/x7-Z8000, formerly Cherry Trail (the
+    // Atom x5-E8000 is a Braswell)
     {.vendor = I, .family = 6, .modelFirst = 0x4C, .modelLast = 0x4C,
-     .brandContains = "Atom", .microarchitecture = "Airmont", .codeName = "Cherry Trail", .technology = "14 nm"},
+     .brandContains = "-Z8", .microarchitecture = "Airmont", .codeName = "Cherry Trail", .technology = "14 nm"},
     // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Celeron/Pentium N3000, J3000, formerly Braswell
     {.vendor = I, .family = 6, .modelFirst = 0x4C, .modelLast = 0x4C,
      .microarchitecture = "Airmont", .codeName = "Braswell", .technology = "14 nm"},
@@ -832,10 +836,13 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_AIRMONT_NP (Lightning Mountain)
     {.vendor = I, .family = 6, .modelFirst = 0x75, .modelLast = 0x75,
      .microarchitecture = "Airmont", .codeName = "Lightning Mountain", .technology = "14 nm"},
-    // [kernel] INTEL_ATOM_GOLDMONT_PLUS (Gemini Lake); [ucode] GKL B0 06-7a-01, GKL-R R0 06-7a-08 (the refresh);
-    // [dump] GenuineIntel00706A8_GoldmontPlus
-    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A,
+    // [kernel] INTEL_ATOM_GOLDMONT_PLUS (Gemini Lake); [ucode] GKL B0 06-7a-01
+    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A, .steppingFirst = 0, .steppingLast = 7,
      .microarchitecture = "Goldmont Plus", .codeName = "Gemini Lake", .technology = "14 nm"},
+    // [ucode] GKL-R R0 06-7a-08; [ARK] Pentium Silver N5030, Celeron N4020/N4120, formerly Gemini Lake Refresh;
+    // [dump] GenuineIntel00706A8_GoldmontPlus (N5030)
+    {.vendor = I, .family = 6, .modelFirst = 0x7A, .modelLast = 0x7A, .steppingFirst = 8, .steppingLast = 15,
+     .microarchitecture = "Goldmont Plus", .codeName = "Gemini Lake Refresh", .technology = "14 nm"},
     // [kernel] INTEL_XEON_PHI_KNM; [ARK] Xeon Phi 72x5
     {.vendor = I, .family = 6, .modelFirst = 0x85, .modelLast = 0x85,
      .microarchitecture = "Knights Mill", .codeName = "Knights Mill", .technology = "14 nm"},

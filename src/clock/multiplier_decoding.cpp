@@ -344,9 +344,10 @@ void buildPstateTable10h(ProcessorRecord& record) { buildPstateTable(record, 0xC
 void buildPstateTable12h(ProcessorRecord& record) { buildPstateTable(record, 0xC001006B, pstateClock12h); }
 
 void buildPstateTable15h(ProcessorRecord& record) {
-    // Halved only where the P-state limit register says so.
-    const std::optional<uint64_t> limit = readableMsr(0xC0010063);
-    const bool halved = limit && bits(lowDword(*limit), 2, 0) != 0 && record.displayModel != 0x13;
+    // Halved only where the P-state status register (0xC0010063, the current
+    // P-state in bits 2..0) reads and names a P-state other than 0.
+    const std::optional<uint64_t> pstateStatus = readableMsr(0xC0010063);
+    const bool halved = pstateStatus && bits(lowDword(*pstateStatus), 2, 0) != 0 && record.displayModel != 0x13;
     if (buildPstateTable(record, 0xC001006B, pstateClock10h) && halved) record.coreClock /= 2.0;
 }
 
