@@ -1,7 +1,8 @@
-// The module-wide state itself, its load-time set-up and its reset. The
-// state is defined here, beside its load-time set-up, so that every program
-// that links the library's objects and touches the state also runs the OS
-// identification at load.
+// The module-wide state's load-time set-up and its reset. The state itself
+// is defined at the bottom (src/core/module_state.cpp), where every layer
+// reaches it; a constructor here runs the OS identification when the
+// library is loaded. The shared library holds every object; a program that
+// links the static library links this one with resetModuleState.
 #include "api/module_reset.h"
 #include "core/module_state.h"
 #include "platform/os_identification.h"
@@ -10,20 +11,17 @@ namespace quarnex {
 
 namespace {
 
-constinit ModuleState state{};
-
 // The processor record's constructor: runs the OS identification when the
 // library is loaded.
 struct LoadTimeIdentification {
-    LoadTimeIdentification() { identifyOs(state.platform.osVersionCode); }
+    LoadTimeIdentification() { identifyOs(moduleState().platform.osVersionCode); }
 };
 LoadTimeIdentification loadTimeIdentification;
 
 }  // namespace
 
-ModuleState& moduleState() { return state; }
-
 void resetModuleState() {
+    ModuleState& state = moduleState();
     state = ModuleState{};
     identifyOs(state.platform.osVersionCode);
 }

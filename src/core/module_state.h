@@ -23,7 +23,8 @@ struct ModuleState {
     uint32_t detectionBusy = 0;
 };
 
-// Defined with its load-time set-up in src/api/module_state.cpp.
+// The one module-wide state (src/core/module_state.cpp); set up at load and
+// reset by src/api/module_state.cpp.
 ModuleState& moduleState();
 
 }  // namespace quarnex
