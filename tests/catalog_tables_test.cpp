@@ -89,6 +89,29 @@ TEST_P(CatalogTable, NoRowIsShadowedByAnEarlierRow) {
     }
 }
 
+// A row with a brand or cache condition names one product line of a die;
+// the die's unconditional rows answer every family, model and stepping it
+// covers (those after it; one before it takes that stepping first), so a
+// brand the table has not seen still gets the die.
+TEST_P(CatalogTable, EveryConditionalRowHasTheDieBehindIt) {
+    const std::span<const CatalogRow> rows = GetParam().rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CatalogRow& row = rows[i];
+        if (unconditional(row)) continue;
+        for (uint32_t model = row.modelFirst; model <= row.modelLast; ++model) {
+            for (uint32_t stepping = row.steppingFirst; stepping <= row.steppingLast; ++stepping) {
+                const CatalogInput input{.vendor = row.vendor, .family = row.family, .model = model,
+                                         .stepping = stepping, .brand = {}, .l2Kb = 0, .l3Kb = 0};
+                bool covered = false;
+                for (const CatalogRow& other : rows)
+                    covered = covered || (unconditional(other) && rowMatches(other, input));
+                EXPECT_TRUE(covered) << "row " << i << " (" << row.codeName << ") model 0x" << std::hex << model
+                                     << " stepping " << std::dec << stepping << " has no die row behind it";
+            }
+        }
+    }
+}
+
 TEST(CatalogTables, EachHoldsOnlyItsVendors) {
     for (const CatalogRow& row : intelCatalog()) EXPECT_EQ(row.vendor, CatalogVendor::intel);
     for (const CatalogRow& row : amdCatalog())
