@@ -1,32 +1,60 @@
-// The shared library exports QvFunc and QvFunc2 and nothing else, and a host
-// that loads it gets answers through them.
+// The shared library exports QvFunc and QvFunc2 and nothing else, holds none
+// of the processor catalog's code, and a host that loads it gets answers
+// through them.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-std::set<std::string> exportedFunctions(const std::string& library) {
-    std::set<std::string> names;
-    const std::string command = "nm -D --defined-only '" + library + "'";
+// The symbols `nm OPTIONS` lists for the library, with their type letters.
+std::vector<std::pair<char, std::string>> symbols(const std::string& library, const std::string& options) {
+    std::vector<std::pair<char, std::string>> found;
+    const std::string command = "nm " + options + " '" + library + "'";
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return names;
-    char line[512];
+    if (!pipe) return found;
+    char line[4096];
     while (std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3 && (type[0] == 'T' || type[0] == 'W')) {
-            names.insert(name);
+        char address[64], type[8];
+        int consumed = 0;
+        if (std::sscanf(line, "%63s %7s %n", address, type, &consumed) == 2 && consumed > 0) {
+            std::string name = line + consumed;
+            while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+            found.emplace_back(type[0], name);
         }
     }
     pclose(pipe);
+    return found;
+}
+
+std::set<std::string> exportedFunctions(const std::string& library) {
+    std::set<std::string> names;
+    for (const auto& [type, name] : symbols(library, "-D --defined-only")) {
+        if (type == 'T' || type == 'W') names.insert(name);
+    }
     return names;
 }
 
 TEST(SharedLibrary, ExportsExactlyTheTwoEntryPoints) {
     EXPECT_EQ(exportedFunctions(QUARNEX_SHARED_LIB), (std::set<std::string>{"QvFunc", "QvFunc2"}));
+}
+
+// The processor catalog and the command's identification stand beside the
+// library: none of their code is in it, so no query can reach them.
+TEST(SharedLibrary, HoldsNoCatalogCode) {
+    int ownSymbols = 0;
+    for (const auto& [type, name] : symbols(QUARNEX_SHARED_LIB, "-C --defined-only")) {
+        if (name.find("quarnex::") != std::string::npos) ++ownSymbols;
+        EXPECT_EQ(name.find("quarnex::catalog::"), std::string::npos) << name;
+        EXPECT_EQ(name.find("quarnex::cli::"), std::string::npos) << name;
+    }
+    // The symbol table is there to read: the library's own functions are in it.
+    EXPECT_GT(ownSymbols, 0);
 }
 
 TEST(SharedLibrary, AHostLoadsItAndAsks) {

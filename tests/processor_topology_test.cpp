@@ -113,6 +113,11 @@ const ExpectedTopology kTopologies[] = {
     {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", Ids, 1, 4, 4, 1},
     {"GenuineIntel00106E5_Lynnfield_CPUID.txt", B, 1, 4, 8, 2},
     {"GenuineIntel00306C3_Haswell2_CPUID.txt", B, 1, 4, 8, 3},
+    // Single-core Athlons: the multi-threading flag clear, 0x80000008 ECX
+    // reserved on the K7.
+    {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", Single, 1, 1, 1, 0},
+    {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", Single, 1, 1, 1, 1},
+    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", Amd, 1, 2, 2, 1},
     {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", Amd, 1, 4, 4, 1},
     {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", Amd, 1, 8, 8, 2},
     {"modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", Amd, 1, 12, 24, 3},

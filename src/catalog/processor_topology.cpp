@@ -110,7 +110,11 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
         p.own = true;
         return p;
     }
-    if (isAmdLike(vendor) && cpu.maxExtendedLeaf() >= 0x80000008u) {
+    // AMD: with the multi-threading flag clear the package holds one logical
+    // processor, and 0x80000008 ECX is reserved on the processors that
+    // predate its core count (the K7).
+    const bool multiThreading = cpu.cpuid(1, 0).edx >> 28 & 1;
+    if (isAmdLike(vendor) && multiThreading && cpu.maxExtendedLeaf() >= 0x80000008u) {
         source = TopologySource::amdLeaves;
         return fromAmdLeaves(cpu);
     }
@@ -124,7 +128,7 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
     }
     // Leaf 1 EBX[23:16] and the initial APIC ID are defined only with the
     // multi-threading flag; without it the package has one logical processor.
-    if (!(cpu.cpuid(1, 0).edx >> 28 & 1)) {
+    if (!multiThreading) {
         source = TopologySource::singleThreaded;
         Placement p;
         p.own = true;
