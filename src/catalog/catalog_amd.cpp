@@ -469,9 +469,16 @@ constexpr CatalogRow rows[] = {
     {.vendor = A, .family = 0x19, .modelFirst = 0x70, .modelLast = 0x74, .microarchitecture = "Zen 4",
      .codeName = "Phoenix", .technology = "TSMC N4"},  // RG 19h 70h-7Fh (PHX-A1 00A70F41h); illumos
     // Model 75h is the Phoenix die of the Ryzen 8040 mobile parts (Hawk
-    // Point) and of the Ryzen 8000G desktop parts, which AMD names Phoenix.
+    // Point) and of the Ryzen 8000G, 8000GE and 8000F desktop parts, which
+    // AMD names Phoenix.
     {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .brandContains = "G w/",
-     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD
+     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD (8600G, 8700G)
+    {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .brandContains = "GE w/",
+     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD (8600GE, 8700GE)
+    {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .brandContains = "8400F",
+     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD (Ryzen 5 8400F)
+    {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .brandContains = "8700F",
+     .microarchitecture = "Zen 4", .codeName = "Phoenix", .technology = "TSMC N4"},  // AMD (Ryzen 7 8700F)
     {.vendor = A, .family = 0x19, .modelFirst = 0x75, .modelLast = 0x77, .microarchitecture = "Zen 4",
      .codeName = "Hawk Point", .technology = "TSMC N4"},  // 00A70F52h (public dumps); AMD
     {.vendor = A, .family = 0x19, .modelFirst = 0x78, .modelLast = 0x7F, .microarchitecture = "Zen 4",

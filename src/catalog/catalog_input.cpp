@@ -50,8 +50,10 @@ CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) 
         const uint32_t baseModel = (signature >> 4) & 0xF;
         input.stepping = signature & 0xF;
         input.family = baseFamily == 0xF ? baseFamily + ((signature >> 20) & 0xFF) : baseFamily;
-        input.model = (baseFamily == 6 || baseFamily == 0xF) ? (((signature >> 16) & 0xF) << 4) | baseModel
-                                                             : baseModel;
+        // The extended model counts from base family 6 on: Intel's families
+        // 6 and 0Fh, AMD's 0Fh (its family 6 leaves the field zero) and
+        // Zhaoxin's family 7, whose models 1Bh-6Bh are numbered so.
+        input.model = baseFamily >= 6 ? (((signature >> 16) & 0xF) << 4) | baseModel : baseModel;
     }
 
     const uint32_t maxExtended = cpu.cpuid(0x80000000, 0).eax;

@@ -75,7 +75,8 @@ constexpr CatalogRow rows[] = {
     {.vendor = Z, .family = 7, .modelFirst = 0x1B, .modelLast = 0x1B, .microarchitecture = "WuDaoKou",
      .codeName = "WuDaoKou", .technology = "28 nm"},  // Linux pmu (ZXD, KX-5000); Zhaoxin (KX-5000, KH-20000)
     {.vendor = Z, .family = 7, .modelFirst = 0x3B, .modelLast = 0x3B, .microarchitecture = "LuJiaZui",
-     .codeName = "LuJiaZui", .technology = "16 nm"},  // Linux pmu (ZXE, KX-6000); Zhaoxin (KX-6000, KH-30000)
+     .codeName = "LuJiaZui", .technology = "16 nm"},  // Linux pmu (ZXE, KX-6000); Zhaoxin (KX-6000, KH-30000);
+                                                      // public lscpu of a KX-U6780A (CentaurHauls, 7, 59, 1)
     {.vendor = Z, .family = 7, .modelFirst = 0x5B, .modelLast = 0x5B, .microarchitecture = "YongFeng",
      .codeName = "YongFeng", .technology = "16 nm"},  // Linux pmu (KH-40000); Zhaoxin
     {.vendor = Z, .family = 7, .modelFirst = 0x6B, .modelLast = 0x6B, .microarchitecture = "Century Avenue",

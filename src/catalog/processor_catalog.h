@@ -43,8 +43,8 @@ inline constexpr uint32_t anyValue = 0xFFFFFFFFu;
 struct CatalogRow {
     CatalogVendor vendor = CatalogVendor::unknown;
     uint32_t family = 0;       // display family: base family, plus extended family when base is 0xF
-    uint32_t modelFirst = 0;   // display model: (extended model << 4) | model for families 6 and 0xF
-    uint32_t modelLast = 0;    //   and above; the base model otherwise
+    uint32_t modelFirst = 0;   // display model: (extended model << 4) | model from base family 6
+    uint32_t modelLast = 0;    //   on; the base model before it
     uint32_t steppingFirst = 0;
     uint32_t steppingLast = 15;
     // Only where one family/model/stepping covers several products: a text

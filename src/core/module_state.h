@@ -23,7 +23,8 @@ struct ModuleState {
     uint32_t detectionBusy = 0;
 };
 
-// Defined with its load-time set-up in src/api/module_state.cpp.
+// The one module-wide state, defined with its load-time set-up in
+// src/platform/module_state.cpp; src/api/module_reset.cpp resets it.
 ModuleState& moduleState();
 
 }  // namespace quarnex

@@ -89,7 +89,7 @@ struct ProcessorRecord {
     uint32_t sempronK7 = 0;
 
     // The detection steps, each defined in the unit of its subsystem.
-    void detect(uint16_t pmTimerPort);          // probe/detection_driver.cpp
+    void detect(uint16_t pmTimerPort);          // detection/detection_driver.cpp
     int collectCpuid();                          // probe/cpuid_collection.cpp
     void readBrandString();                      // probe/cpuid_collection.cpp
     uint32_t fidVidTest();                       // probe/cpuid_collection.cpp

@@ -1,8 +1,8 @@
-// The module-wide state itself, its load-time set-up and its reset. The
-// state is defined here, beside its load-time set-up, so that every program
-// that links the library's objects and touches the state also runs the OS
-// identification at load.
-#include "api/module_reset.h"
+// The module-wide state itself and its load-time set-up. The state is
+// defined here, beside the constructor that runs the OS identification when
+// the library is loaded, so that every program that links the library's
+// objects and touches the state also runs that identification at load; every
+// layer above reaches it through core/module_state.h.
 #include "core/module_state.h"
 #include "platform/os_identification.h"
 
@@ -22,10 +22,5 @@ LoadTimeIdentification loadTimeIdentification;
 }  // namespace
 
 ModuleState& moduleState() { return state; }
-
-void resetModuleState() {
-    state = ModuleState{};
-    identifyOs(state.platform.osVersionCode);
-}
 
 }  // namespace quarnex
