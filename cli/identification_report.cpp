@@ -64,6 +64,12 @@ std::string hexText(uint32_t value) {
     return text;
 }
 
+std::string apicText(const std::vector<uint32_t>& ids) {
+    std::string text;
+    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hexText(value);
+    return text;
+}
+
 }  // namespace
 
 catalog::CpuidSnapshot::Reading CapturingSeam::readingNext() const {
@@ -194,10 +200,10 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         value += " (type " + hexText(type.nativeType) + ")";
         if (!t.complete) value += ", among the processors read";
         add(label, value);
+        if (!type.apicIds.empty()) add("  APIC IDs", apicText(type.apicIds));
     }
     add("x86-64 level", levelText(id.x86_64Level));
-    std::string apic;
-    for (uint32_t value : t.apicIds) apic += (apic.empty() ? "" : " ") + hexText(value);
+    const std::string apic = apicText(t.apicIds);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
     if (t.caches.empty()) add("Caches", "unknown (no leaf 4 or 8000001D)");
     if (!t.caches.empty() && !t.complete) add("Caches", "instances not counted: not every logical processor was read");

@@ -83,6 +83,8 @@ TEST_P(HybridParts, CountEachCoreTypeOfThePackage) {
         EXPECT_STREQ(id.coreTypeMicroarchitectures[i], expected.coreTypes[i].microarchitecture) << i;
         EXPECT_EQ(t.coreTypes[i].cores, expected.coreTypes[i].cores) << i;
         EXPECT_EQ(t.coreTypes[i].threads, expected.coreTypes[i].threads) << i;
+        // Each logical processor of the type, by its APIC identifier.
+        EXPECT_EQ(t.coreTypes[i].apicIds.size(), expected.coreTypes[i].threads) << i;
     }
 }
 

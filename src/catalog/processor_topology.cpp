@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace quarnex::catalog {
 
@@ -214,6 +215,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
     struct Seen {
         uint64_t package;
         uint64_t core;
+        uint32_t apicId;
         bool typed;
         CoreTypeCount type;
     };
@@ -238,7 +240,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         const uint64_t package = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> p.packageShift;
         const uint64_t core = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> p.smtShift;
         if (!p.own) t.apicIds.push_back(p.apicId);
-        Seen s{package, core, false, {}};
+        Seen s{package, core, p.apicId, false, {}};
         s.typed = coreTypeOf(cpu, vendor, s.type);
         seen.push_back(s);
 
@@ -299,20 +301,25 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
     t.hybrid = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
     if (t.hybrid) {
         for (CoreType type : {CoreType::performance, CoreType::efficient, CoreType::other}) {
-            std::map<uint32_t, std::pair<std::set<uint64_t>, uint32_t>> byNative;
+            struct Members {
+                std::set<uint64_t> cores;
+                std::vector<uint32_t> apicIds;
+            };
+            std::map<uint32_t, Members> byNative;
             for (const Seen& s : seen) {
                 if (!s.typed || s.type.type != type || s.package != packages[0]) continue;
-                auto& entry = byNative[s.type.nativeType];
-                entry.first.insert(s.core);
-                ++entry.second;
+                Members& members = byNative[s.type.nativeType];
+                members.cores.insert(s.core);
+                members.apicIds.push_back(s.apicId);
             }
-            for (const auto& [native, entry] : byNative) {
+            for (auto& [native, members] : byNative) {
                 CoreTypeCount count;
                 count.type = type;
                 count.nativeType = native;
-                count.cores = uint32_t(entry.first.size());
-                count.threads = entry.second;
-                t.coreTypes.push_back(count);
+                count.cores = uint32_t(members.cores.size());
+                count.threads = uint32_t(members.apicIds.size());
+                count.apicIds = std::move(members.apicIds);
+                t.coreTypes.push_back(std::move(count));
             }
         }
     }

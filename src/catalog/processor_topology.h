@@ -32,6 +32,7 @@ struct CoreTypeCount {
     uint32_t nativeType = 0;  // leaf 0x1A EAX[31:24] (Intel) or 0x80000026 EBX[31:28] (AMD)
     uint32_t cores = 0;       // in the first package
     uint32_t threads = 0;
+    std::vector<uint32_t> apicIds;  // of its logical processors in the first package, in visiting order
 };
 
 struct CacheGroup {
