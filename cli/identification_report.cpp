@@ -157,7 +157,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
     if (t.complete) {
         std::string topology = countsText(t.packages, t.coresPerPackage, t.threadsPerPackage);
         if (!t.packagesAlike) topology += " (in the first; the packages differ)";
+
         add("Topology", topology);
+        if (t.packages > 1 && t.packagesAlike) {
+            add("In all", plural(t.packages * t.coresPerPackage, "core", "cores") + ", " +
+                              plural(t.packages * t.threadsPerPackage, "thread", "threads"));
+        }
     } else {
         add("Topology", "per package " + (counts.cores != 0 ? plural(counts.cores, "core", "cores") + ", " : "") +
                             plural(counts.threads, "thread", "threads") + ", as the topology leaves name them");

@@ -435,6 +435,14 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
     EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
 }
 
+// Two sockets: the counts per package, then those of the machine.
+TEST(CommandReport, IdentificationCountsEveryPackage) {
+    const CommandRun r = runCommand("--dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(reportValue(r.out, "Topology"), "2 packages; per package 1 core, 1 thread");
+    EXPECT_EQ(reportValue(r.out, "In all"), "2 cores, 2 threads");
+}
+
 TEST(CommandJson, IdentificationIsTheLastObject) {
     const CommandRun r =
         runCommand("--json --dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test") + " --dump " +
