@@ -49,6 +49,7 @@ struct Options {
     bool listCpus = false;
     std::vector<std::string> queryNames;
     std::vector<int> queries;
+    bool queriesOnTerminal = false;  // --query answers go to a terminal
     std::string colour = "auto";
 };
 
@@ -201,7 +202,11 @@ MachineResult examineMachine(const sim::Simulator& simulator, int affinityArg) {
 
 void print(const MachineResult& result, const Options& options, const std::string* file, bool colour) {
     if (!options.queries.empty()) {
-        for (int code : options.queries) std::cout << result.answers[code] << '\n';
+        // Raw for a script; on a terminal, no byte that it would take as a control.
+        for (int code : options.queries) {
+            std::cout << (options.queriesOnTerminal ? cli::displayText(result.answers[code]) : result.answers[code])
+                      << '\n';
+        }
     } else if (options.json) {
         std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks);
         cli::appendIdentificationJson(json, result.identification);
@@ -301,6 +306,7 @@ int run(int argc, char** argv) {
         std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw");
         return 0;
     }
+    options.queriesOnTerminal = !options.queries.empty() && cli::isTerminal(stdout);
     const bool colour = options.json || !options.queries.empty() ? false : useColour(options.colour);
     const int affinityArg = options.cpu >= 0 ? affinityOfCpu(options.cpu) : options.affinity;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "catalog/feature_flags.h"
+#include "catalog/processor_catalog.h"
 #include "cli/seam_cpuid.h"
 
 namespace quarnex::cli {
@@ -34,11 +35,9 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     if (raw.maxStandardLeaf >= 1) raw.leaf1 = system.cpuid(1, 0);
 
     const uint32_t signature = raw.leaf1.eax;
-    const uint32_t model = (signature >> 4) & 0xF;
-    const uint32_t family = (signature >> 8) & 0xF;
     raw.stepping = signature & 0xF;
-    raw.displayFamily = family == 0xF ? family + ((signature >> 20) & 0xFF) : family;
-    raw.displayModel = (family == 6 || family == 0xF) ? (((signature >> 16) & 0xF) << 4) + model : model;
+    raw.displayFamily = catalog::signatureFamily(signature);
+    raw.displayModel = catalog::signatureModel(signature);
 
     const uint32_t maxExtended = system.cpuid(0x80000000u, 0).eax;
     // Processors without extended leaves answer a standard leaf here.

@@ -27,28 +27,6 @@ std::string hex(uint32_t value) {
     return text;
 }
 
-// Answers are single-byte texts from the processor: control bytes (C0, DEL
-// and the C1 range 0x80 to 0x9F, which a terminal may take as the start of
-// an escape sequence) are shown as \xNN, bytes from 0xA0 as the Latin-1
-// character of that value (in UTF-8).
-std::string displayText(const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else if (c >= 0x80) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
-
 class ReportWriter {
 public:
     explicit ReportWriter(bool colour) : colour_(colour) {}
@@ -184,6 +162,28 @@ void appendCpuidJson(std::string& out, const RawIdentification& raw) {
 }
 
 }  // namespace
+
+// Answers are single-byte texts from the processor: control bytes (C0, DEL
+// and the C1 range 0x80 to 0x9F, which a terminal may take as the start of
+// an escape sequence) are shown as \xNN, bytes from 0xA0 as the Latin-1
+// character of that value (in UTF-8).
+std::string displayText(const std::string& bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else if (c >= 0x80) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
 
 std::string maskText(uint32_t mask) {
     if (mask != 0 && (mask & (mask - 1)) == 0) {

@@ -29,6 +29,11 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
 std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
                         const ClockNotes* clocks = nullptr);
 
+// An answer as a terminal should show it: control bytes (C0, DEL and the C1
+// range 0x80 to 0x9F) as \xNN, bytes from 0xA0 as their Latin-1 character
+// in UTF-8.
+std::string displayText(const std::string& bytes);
+
 // The --list-codes table, as text or as a JSON array on one line.
 std::string codeList();
 std::string codeListJson();

@@ -1,6 +1,8 @@
 #include "sim/machine_reader.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -814,9 +816,17 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error) 
             return false;
         }
     }
+    if (!failed && std::filesystem::is_directory(status)) {
+        error = path + ": a folder, not a file";
+        return false;
+    }
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
+        // Why, as the system says it ("No such file or directory").
+        const int why = errno;
         error = path + ": cannot open the file";
+        if (why != 0) error += std::string(": ") + std::strerror(why);
         return false;
     }
     return readMachineStream(path, file, out, error);

@@ -210,6 +210,11 @@ TEST(CommandReport, C1ControlBytesAreEscapedToo) {
     const CommandRun r = runCommand("--dump " + quotedMachine("c1-bytes-brand.txt"));
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(reportValue(r.out, "Brand"), "A\\x9B13m\\x80\\x9F\xC2\xA0Z");
+    // --query gives a script the raw bytes, a terminal the same escapes.
+    const std::string query = "--query brand --dump " + quotedMachine("c1-bytes-brand.txt");
+    EXPECT_EQ(runCommand(query).out, "A\x9B" "13m\x80\x9F\xA0Z\n");
+    if (!hasScript()) GTEST_SKIP() << "script(1) is missing: no terminal to try";
+    EXPECT_EQ(onTerminal(query).out, "A\\x9B13m\\x80\\x9F\xC2\xA0Z\r\n");
 }
 
 // Trailing blanks, which a Markdown page does not show.

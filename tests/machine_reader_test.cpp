@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -339,7 +340,9 @@ TEST(MachineReader, missingFile) {
     Machine m;
     std::string error;
     EXPECT_FALSE(readMachineFile(dump("no-such-file.txt"), m, error));
-    EXPECT_EQ(error, dump("no-such-file.txt") + ": cannot open the file");
+    EXPECT_EQ(error, dump("no-such-file.txt") + ": cannot open the file: " + std::strerror(ENOENT));
+    EXPECT_FALSE(readMachineFile(::testing::TempDir(), m, error));
+    EXPECT_EQ(error, ::testing::TempDir() + ": a folder, not a file");
 }
 
 TEST(MachineReader, readingStopsAtDashLine) {

@@ -35,6 +35,16 @@ uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
 
 }  // namespace
 
+uint32_t signatureFamily(uint32_t signature) {
+    const uint32_t base = (signature >> 8) & 0xF;
+    return base == 0xF ? base + ((signature >> 20) & 0xFF) : base;
+}
+
+uint32_t signatureModel(uint32_t signature) {
+    const uint32_t base = (signature >> 4) & 0xF;
+    return ((signature >> 8) & 0xF) >= 6 ? (((signature >> 16) & 0xF) << 4) | base : base;
+}
+
 CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) {
     CatalogInput input;
     const CpuidResult leaf0 = cpu.cpuid(0, 0);
@@ -46,14 +56,9 @@ CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) 
 
     if (leaf0.eax >= 1) {
         const uint32_t signature = cpu.cpuid(1, 0).eax;
-        const uint32_t baseFamily = (signature >> 8) & 0xF;
-        const uint32_t baseModel = (signature >> 4) & 0xF;
         input.stepping = signature & 0xF;
-        input.family = baseFamily == 0xF ? baseFamily + ((signature >> 20) & 0xFF) : baseFamily;
-        // The extended model counts from base family 6 on: Intel's families
-        // 6 and 0Fh, AMD's 0Fh (its family 6 leaves the field zero) and
-        // Zhaoxin's family 7, whose models 1Bh-6Bh are numbered so.
-        input.model = baseFamily >= 6 ? (((signature >> 16) & 0xF) << 4) | baseModel : baseModel;
+        input.family = signatureFamily(signature);
+        input.model = signatureModel(signature);
     }
 
     const uint32_t maxExtended = cpu.cpuid(0x80000000, 0).eax;

@@ -84,6 +84,13 @@ protected:
 // `brandStorage` holds the brand string that `brand` points into.
 CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage);
 
+// Display family and model of a leaf-1 signature. The extended family counts
+// for base family 0Fh; the extended model from base family 6 on: Intel's
+// families 6 and 0Fh, AMD's 0Fh (its family 6 leaves the field zero) and
+// Zhaoxin's family 7, whose models 1Bh-6Bh are numbered so.
+uint32_t signatureFamily(uint32_t signature);
+uint32_t signatureModel(uint32_t signature);
+
 // The tables, each in its own file.
 std::span<const CatalogRow> intelCatalog();
 std::span<const CatalogRow> amdCatalog();        // AMD and Hygon

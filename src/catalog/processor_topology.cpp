@@ -63,9 +63,7 @@ bool hasTopologyExtensions(CpuidSnapshot& cpu) {
 }
 
 uint32_t displayFamily(CpuidSnapshot& cpu) {
-    const uint32_t signature = cpu.cpuid(1, 0).eax;
-    const uint32_t base = (signature >> 8) & 0xF;
-    return base == 0xF ? base + ((signature >> 20) & 0xFF) : base;
+    return signatureFamily(cpu.cpuid(1, 0).eax);
 }
 
 Placement fromAmdLeaves(CpuidSnapshot& cpu) {
