@@ -437,6 +437,40 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
     EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
 }
 
+// The library's answer, labelled, under each item where it says otherwise:
+// code 2's "Unknown CPU", a code name of another product from its tables, a
+// core count from an ID-width field; where both agree, no label.
+TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;  // consecutive in the Identification section
+    } cases[] = {
+        {"GenuineIntel0010676_Penryn_CPUID.txt",
+         {"  Code name:        Penryn", "    library:        Wolfdale (query code 2, from the library's own tables)",
+          "  Technology:       45 nm", "  Topology:         1 package; per package 2 cores, 2 threads"}},
+        {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
+         {"  Code name:        Strix Point",
+          "    library:        Unknown CPU (query code 2, from the library's own tables)",
+          "  Technology:       TSMC N4P", "    library:        0 nm (query code 3, from the library's own tables)",
+          "  Topology:         1 package; per package 12 cores, 24 threads",
+          "    library:        24 (query code 1, the library's count of cores per package)"}},
+        {"libcpuid/intel-core-ultra-9-288v.test",
+         {"  Topology:         1 package; per package 8 cores, 8 threads",
+          "    library:        64 (query code 1, the library's count of cores per package)",
+          "  Read from:        leaf 1F on 8 logical processors"}},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = runCommand("--dump " + quotedDump(c.file));
+        ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
+        const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
+        ASSERT_NE(start, std::string::npos) << c.file;
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\n";
+        EXPECT_NE(r.out.substr(start, end - start + 1).find(expected), std::string::npos)
+            << c.file << ": expected\n" << expected << "in\n" << r.out.substr(start, end - start + 1);
+    }
+}
+
 // Two sockets: the counts per package, then those of the machine.
 TEST(CommandReport, IdentificationCountsEveryPackage) {
     const CommandRun r = runCommand("--dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
