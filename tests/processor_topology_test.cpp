@@ -169,31 +169,48 @@ TEST(CoreDesign, OfHybridLinesAndOfTheirSingleTypeParts) {
 
 // Each cache instance counted once with the threads that share it: on the
 // 12900K the two core types' L1 and L2 differ, the E-cores' L2 serves a
-// cluster of four.
-TEST(CacheInstances, OfTheHybridPackage) {
-    const ProcessorIdentification id = identifyDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test");
+// cluster of four; on the HX 370 (leaf 0x8000001D) the four Zen 5 cores
+// share a 16 MB L3, the eight Zen 5c cores an 8 MB one.
+TEST(CacheInstances, OfTheHybridPackages) {
     struct Row {
         uint32_t level;
         char kind;
         uint32_t sizeKb, ways, lineBytes, instances, threads;
     };
-    const Row expected[] = {
-        {1, 'D', 32, 8, 64, 8, 1},   {1, 'D', 48, 12, 64, 8, 2}, {1, 'I', 32, 8, 64, 8, 2},
-        {1, 'I', 64, 8, 64, 8, 1},   {2, 'U', 1280, 10, 64, 8, 2}, {2, 'U', 2048, 16, 64, 2, 4},
-        {3, 'U', 30720, 12, 64, 1, 24},
+    const struct {
+        const char* file;
+        std::vector<Row> caches;
+    } parts[] = {
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test",
+         {{1, 'D', 32, 8, 64, 8, 1},
+          {1, 'D', 48, 12, 64, 8, 2},
+          {1, 'I', 32, 8, 64, 8, 2},
+          {1, 'I', 64, 8, 64, 8, 1},
+          {2, 'U', 1280, 10, 64, 8, 2},
+          {2, 'U', 2048, 16, 64, 2, 4},
+          {3, 'U', 30720, 12, 64, 1, 24}}},
+        {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
+         {{1, 'D', 48, 12, 64, 12, 2},
+          {1, 'I', 32, 8, 64, 12, 2},
+          {2, 'U', 1024, 16, 64, 12, 2},
+          {3, 'U', 8192, 16, 64, 1, 16},
+          {3, 'U', 16384, 16, 64, 1, 8}}},
     };
-    ASSERT_EQ(id.topology.caches.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        const auto& g = id.topology.caches[i];
-        const Row& e = expected[i];
-        EXPECT_EQ(g.level, e.level) << i;
-        EXPECT_EQ(g.kind, e.kind) << i;
-        EXPECT_EQ(g.sizeKb, e.sizeKb) << i;
-        EXPECT_EQ(g.ways, e.ways) << i;
-        EXPECT_EQ(g.lineBytes, e.lineBytes) << i;
-        EXPECT_EQ(g.instances, e.instances) << i;
-        EXPECT_EQ(g.fewestThreads, e.threads) << i;
-        EXPECT_EQ(g.mostThreads, e.threads) << i;
+    for (const auto& part : parts) {
+        const ProcessorIdentification id = identifyDump(part.file);
+        ASSERT_EQ(id.topology.caches.size(), part.caches.size()) << part.file;
+        for (size_t i = 0; i < part.caches.size(); ++i) {
+            const auto& g = id.topology.caches[i];
+            const Row& e = part.caches[i];
+            EXPECT_EQ(g.level, e.level) << part.file << " " << i;
+            EXPECT_EQ(g.kind, e.kind) << part.file << " " << i;
+            EXPECT_EQ(g.sizeKb, e.sizeKb) << part.file << " " << i;
+            EXPECT_EQ(g.ways, e.ways) << part.file << " " << i;
+            EXPECT_EQ(g.lineBytes, e.lineBytes) << part.file << " " << i;
+            EXPECT_EQ(g.instances, e.instances) << part.file << " " << i;
+            EXPECT_EQ(g.fewestThreads, e.threads) << part.file << " " << i;
+            EXPECT_EQ(g.mostThreads, e.threads) << part.file << " " << i;
+        }
     }
 }
 
