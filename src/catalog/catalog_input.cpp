@@ -4,19 +4,6 @@ namespace quarnex::catalog {
 
 namespace {
 
-void appendRegister(std::string& text, uint32_t value) {
-    for (int i = 0; i < 4; ++i) text.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t end = text.find('\0');
-    std::string cut = text.substr(0, end);
-    const size_t first = cut.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const size_t last = cut.find_last_not_of(' ');
-    return cut.substr(first, last - first + 1);
-}
-
 // Leaf 4's size of the first cache of `level` (data or unified), in KB.
 uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
     for (uint32_t sub = 0; sub < 32; ++sub) {
@@ -35,6 +22,41 @@ uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
 
 }  // namespace
 
+std::array<char, 12> vendorBytes(const CpuidResult& leaf0) {
+    std::array<char, 12> bytes{};
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = char(leaf0.ebx >> (8 * i));
+        bytes[4 + i] = char(leaf0.edx >> (8 * i));
+        bytes[8 + i] = char(leaf0.ecx >> (8 * i));
+    }
+    return bytes;
+}
+
+void appendRegisterBytes(std::string& text, uint32_t value) {
+    for (int i = 0; i < 4; ++i) text.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+std::string trimmedText(std::string_view bytes) {
+    const std::string_view cut = bytes.substr(0, bytes.find('\0'));
+    const size_t first = cut.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(cut.substr(first, cut.find_last_not_of(' ') - first + 1));
+}
+
+uint32_t validExtendedMaximum(uint32_t eax) {
+    return eax >= 0x80000000u && eax <= 0x800000FFu ? eax : 0;
+}
+
+std::string brandStringOf(CpuidSource& cpu, uint32_t maxExtended) {
+    if (maxExtended < 0x80000004u) return {};
+    std::string raw;
+    for (uint32_t leaf = 0x80000002u; leaf <= 0x80000004u; ++leaf) {
+        const CpuidResult r = cpu.cpuid(leaf, 0);
+        for (uint32_t value : {r.eax, r.ebx, r.ecx, r.edx}) appendRegisterBytes(raw, value);
+    }
+    return trimmedText(raw);
+}
+
 uint32_t signatureFamily(uint32_t signature) {
     const uint32_t base = (signature >> 8) & 0xF;
     return base == 0xF ? base + ((signature >> 20) & 0xFF) : base;
@@ -48,11 +70,8 @@ uint32_t signatureModel(uint32_t signature) {
 CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) {
     CatalogInput input;
     const CpuidResult leaf0 = cpu.cpuid(0, 0);
-    std::string vendor;
-    appendRegister(vendor, leaf0.ebx);
-    appendRegister(vendor, leaf0.edx);
-    appendRegister(vendor, leaf0.ecx);
-    input.vendor = vendorFromString(vendor);
+    const std::array<char, 12> vendor = vendorBytes(leaf0);
+    input.vendor = vendorFromString(std::string_view(vendor.data(), vendor.size()));
 
     if (leaf0.eax >= 1) {
         const uint32_t signature = cpu.cpuid(1, 0).eax;
@@ -61,27 +80,15 @@ CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) 
         input.model = signatureModel(signature);
     }
 
-    const uint32_t maxExtended = cpu.cpuid(0x80000000, 0).eax;
-    const bool hasExtended = maxExtended >= 0x80000000 && maxExtended <= 0x8000FFFF;
-    brandStorage.clear();
-    if (hasExtended && maxExtended >= 0x80000004) {
-        std::string raw;
-        for (uint32_t leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
-            const CpuidResult r = cpu.cpuid(leaf, 0);
-            appendRegister(raw, r.eax);
-            appendRegister(raw, r.ebx);
-            appendRegister(raw, r.ecx);
-            appendRegister(raw, r.edx);
-        }
-        brandStorage = trimmed(raw);
-    }
+    const uint32_t maxExtended = validExtendedMaximum(cpu.cpuid(0x80000000, 0).eax);
+    brandStorage = brandStringOf(cpu, maxExtended);
     input.brand = brandStorage;
 
     if (input.vendor == CatalogVendor::intel && leaf0.eax >= 4) {
         input.l2Kb = leaf4CacheKb(cpu, 2);
         input.l3Kb = leaf4CacheKb(cpu, 3);
     }
-    if (hasExtended && maxExtended >= 0x80000006) {
+    if (maxExtended >= 0x80000006) {
         const CpuidResult r = cpu.cpuid(0x80000006, 0);
         if (input.l2Kb == 0) input.l2Kb = r.ecx >> 16;
         if (input.l3Kb == 0 && input.vendor != CatalogVendor::intel) input.l3Kb = (r.edx >> 18) * 512;

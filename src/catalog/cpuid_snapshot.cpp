@@ -14,10 +14,6 @@ uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
 
 }  // namespace
 
-uint32_t validExtendedMaximum(uint32_t eax) {
-    return eax >= 0x80000000u && eax <= 0x800000FFu ? eax : 0;
-}
-
 CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) {
     for (size_t i = 0; i < count_; ++i) {
         if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return entries_[i].value;
@@ -49,13 +45,8 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
     const CpuidResult leaf0 = read(live, 0, 0);
     maxStandard_ = leaf0.eax;
     // The topology and the caches come from the vendor's own leaves.
-    char vendor[12];
-    for (int i = 0; i < 4; ++i) {
-        vendor[i] = char(leaf0.ebx >> (8 * i));
-        vendor[4 + i] = char(leaf0.edx >> (8 * i));
-        vendor[8 + i] = char(leaf0.ecx >> (8 * i));
-    }
-    const CatalogVendor v = vendorFromString(std::string_view(vendor, sizeof vendor));
+    const std::array<char, 12> vendor = vendorBytes(leaf0);
+    const CatalogVendor v = vendorFromString(std::string_view(vendor.data(), vendor.size()));
     const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
     const bool intelLike = !amdLike;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };

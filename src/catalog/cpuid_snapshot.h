@@ -49,9 +49,4 @@ private:
     Reading reading_ = Reading::everything;
 };
 
-// The highest extended leaf as leaf 0x80000000 gives it; 0 when the answer
-// is not an extended leaf number (processors without extended leaves
-// answer a standard leaf's data there).
-uint32_t validExtendedMaximum(uint32_t eax);
-
 }  // namespace quarnex::catalog

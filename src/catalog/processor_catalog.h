@@ -3,6 +3,7 @@
 // processor, beside the library's answers. The command and the Python module
 // use it; the query path never does.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -77,6 +78,24 @@ public:
 protected:
     ~CpuidSource() = default;
 };
+
+// The 12 bytes of leaf 0's vendor string, from EBX, EDX and ECX.
+std::array<char, 12> vendorBytes(const CpuidResult& leaf0);
+
+// Appends the four bytes of a register, lowest first, as CPUID spells text.
+void appendRegisterBytes(std::string& text, uint32_t value);
+
+// Register bytes as text: up to the first NUL, blanks around it removed.
+std::string trimmedText(std::string_view bytes);
+
+// The highest extended leaf as leaf 0x80000000 gives it; 0 when the answer
+// is not an extended leaf number (processors without extended leaves
+// answer a standard leaf's data there).
+uint32_t validExtendedMaximum(uint32_t eax);
+
+// The brand string of leaves 0x80000002-4, trimmed; empty when
+// `maxExtended` (validExtendedMaximum's) does not reach them.
+std::string brandStringOf(CpuidSource& cpu, uint32_t maxExtended);
 
 // The lookup's input read from CPUID: the vendor string, the display family
 // and model, the stepping, the brand string (blanks around it removed) and

@@ -1,6 +1,7 @@
 #include "catalog/processor_identification.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "catalog/core_type_names.h"
 #include "catalog/feature_flags.h"
@@ -9,10 +10,6 @@
 namespace quarnex::catalog {
 
 namespace {
-
-void appendRegister(std::string& text, uint32_t value) {
-    for (int i = 0; i < 4; ++i) text.push_back(char((value >> (8 * i)) & 0xFF));
-}
 
 void appendOptionalText(std::string& out, const char* key, const char* text) {
     out += '"';
@@ -71,13 +68,9 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
         }
     }
     CpuidSnapshot& first = *full;
-    const CpuidResult leaf0 = first.cpuid(0, 0);
-    appendRegister(id.vendorString, leaf0.ebx);
-    appendRegister(id.vendorString, leaf0.edx);
-    appendRegister(id.vendorString, leaf0.ecx);
-    id.vendorString = id.vendorString.substr(0, id.vendorString.find('\0'));
+    const std::array<char, 12> vendor = vendorBytes(first.cpuid(0, 0));
+    id.vendorString.assign(vendor.data(), strnlen(vendor.data(), vendor.size()));
     id.input = catalogInputFromCpuid(first, id.brand);
-    id.input.brand = id.brand;
     id.row = findCatalogRow(id.input);
     if (!id.row) id.unknownText = unknownProcessorText(id.input);
     id.topology = topologyOf(processors, id.input.vendor, reported);
