@@ -14,19 +14,19 @@ uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
 
 }  // namespace
 
-CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) {
+const CpuidSnapshot::Entry* CpuidSnapshot::find(uint32_t leaf, uint32_t subleaf) const {
     for (size_t i = 0; i < count_; ++i) {
-        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return entries_[i].value;
+        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return &entries_[i];
     }
-    return {};
+    return nullptr;
 }
 
-bool CpuidSnapshot::holds(uint32_t leaf, uint32_t subleaf) const {
-    for (size_t i = 0; i < count_; ++i) {
-        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return true;
-    }
-    return false;
+CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) {
+    const Entry* entry = find(leaf, subleaf);
+    return entry ? entry->value : CpuidResult{};
 }
+
+bool CpuidSnapshot::holds(uint32_t leaf, uint32_t subleaf) const { return find(leaf, subleaf) != nullptr; }
 
 void CpuidSnapshot::add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value) {
     if (count_ < kCapacity) entries_[count_++] = Entry{leaf, subleaf, value};

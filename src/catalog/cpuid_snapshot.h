@@ -38,6 +38,7 @@ private:
         uint32_t subleaf = 0;
         CpuidResult value;
     };
+    const Entry* find(uint32_t leaf, uint32_t subleaf) const;
     void add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value);
     CpuidResult read(CpuidSource& live, uint32_t leaf, uint32_t subleaf);
 
