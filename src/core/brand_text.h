@@ -1,5 +1,7 @@
 // Bounded searches of the record's brand string.
 #pragma once
+#include <cstring>
+#include <string_view>
 
 #include "core/processor_record.h"
 #include "core/text.h"
@@ -13,9 +15,11 @@ struct BoundedBrand {
     char text[sizeof(ProcessorRecord::brandString) + 1];
 };
 
-// Case-sensitive substring search of the brand string, within its field.
+// Case-sensitive substring search of the brand string, within its field
+// (no copy: the rule tables ask it once per row).
 inline bool brandHas(const ProcessorRecord& record, const char* word) {
-    return contains(BoundedBrand(record).text, word);
+    const std::string_view brand(record.brandString, strnlen(record.brandString, sizeof record.brandString));
+    return brand.find(word) != std::string_view::npos;
 }
 
 }  // namespace quarnex
