@@ -3,9 +3,17 @@
 // the hardware-access component, the command adds on stderr the full path
 // it was looked for at.
 #pragma once
+#include <string>
+
 #include "sim/forwarding_seam.h"
 
 namespace quarnex::cli {
+
+// The full path `system` loads the component from; empty when it cannot tell.
+inline std::string componentLookupPath(SystemSeam& system) {
+    char path[4096 + 32];
+    return system.tolmPath(path, sizeof path) ? std::string(path) : std::string();
+}
 
 class ComponentNoticeSeam final : public sim::ForwardingSeam {
 public:

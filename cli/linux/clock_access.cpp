@@ -18,6 +18,7 @@
 #include <string>
 
 #include "cli/clock_access.h"
+#include "cli/component_notice.h"
 #include "cli/linux/clock_causes.h"
 #include "platform/hardware_access.h"
 #include "platform/root_pointer.h"
@@ -65,12 +66,6 @@ std::string readText(const std::string& path, size_t cap = 256) {
 bool exists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
-}
-
-// Where the library looks for the component; empty when it cannot tell.
-std::string componentPath() {
-    char path[4096 + 32];
-    return nativeSeam().tolmPath(path, sizeof path) ? std::string(path) : std::string();
 }
 
 // The 64 KB of firmware at 0xF0000, read through the memory device.
@@ -131,7 +126,7 @@ void pairedReading(uint64_t& nanos, uint64_t& ticks) {
 std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
     LinuxClockAccess access;
     access.componentFound = hardwareAccessBound();
-    if (!access.componentFound) access.componentPath = componentPath();
+    if (!access.componentFound) access.componentPath = componentLookupPath(nativeSeam());
     access.root = geteuid() == 0;
     access.deviceRoot = deviceRoot();
     const std::string sysfs = sysfsRoot();

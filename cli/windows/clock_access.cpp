@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/clock_access.h"
+#include "cli/component_notice.h"
 #include "platform/hardware_access.h"
 #include "platform/system.h"
 
@@ -19,17 +20,11 @@ namespace {
 
 constexpr unsigned kWindowUs = 5000;
 
-// Where the library looks for the component; empty when it cannot tell.
-std::string componentPath() {
-    char path[MAX_PATH + 32];
-    return nativeSeam().tolmPath(path, sizeof path) ? std::string(path) : std::string();
-}
-
 }  // namespace
 
 std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
     if (!hardwareAccessBound()) {
-        const std::string path = componentPath();
+        const std::string path = componentLookupPath(nativeSeam());
         return {{"component_missing", "",
                  path.empty() ? "the hardware-access component could not be loaded"
                               : "the hardware-access component could not be loaded from " + path}};
