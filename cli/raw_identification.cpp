@@ -30,10 +30,7 @@ RawIdentification readRawIdentification(SystemSeam& system) {
         raw.hypervisor = catalog::trimmedText(name);
     }
 
-    for (const char* flag : catalog::setFeatureFlags(cpu)) {
-        if (!raw.flags.empty()) raw.flags += ' ';
-        raw.flags += flag;
-    }
+    raw.flags = catalog::setFeatureFlags(cpu);
     return raw;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/system.h"
 
@@ -24,7 +25,7 @@ struct RawIdentification {
     uint32_t stepping = 0;
     uint32_t displayFamily = 0;
     uint32_t displayModel = 0;
-    std::string flags;  // the set feature flags, lower case, blank-separated
+    std::vector<const char*> flags;  // the set feature flags, lower case, in table order
     // The process mask the queries and this read ran under (the affinity
     // argument + 1); 0 when not known.
     uint32_t affinityMask = 0;

@@ -149,12 +149,9 @@ void appendCpuidJson(std::string& out, const RawIdentification& raw) {
     if (raw.hypervisor.empty()) out += "null";
     else appendJsonString(out, raw.hypervisor);
     out += ",\"flags\":[";
-    for (size_t start = 0; start < raw.flags.size();) {
-        size_t end = raw.flags.find(' ', start);
-        if (end == std::string::npos) end = raw.flags.size();
-        if (start != 0) out += ',';
-        appendJsonString(out, raw.flags.substr(start, end - start));
-        start = end + 1;
+    for (size_t i = 0; i < raw.flags.size(); ++i) {
+        if (i) out += ',';
+        appendJsonString(out, raw.flags[i]);
     }
     out += "]";
     if (raw.affinityMask != 0) out += ",\"affinity_mask\":\"" + hex8(raw.affinityMask) + "\"";
@@ -238,7 +235,12 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
 
     w.heading("Features");
     w.code(answers, QV_INSTRUCTION_SETS);
-    w.wrapped("CPUID flags", raw.flags);
+    std::string flags;
+    for (const char* flag : raw.flags) {
+        if (!flags.empty()) flags += ' ';
+        flags += flag;
+    }
+    w.wrapped("CPUID flags", flags);
 
     w.heading("Library");
     for (int code : {QV_VERSION, QV_LOGO_FILE, QV_FIRMWARE_PROBE}) w.code(answers, code);
