@@ -154,8 +154,11 @@ TEST(CommandReport, AnUnknownFutureProcessorShowsWhatCpuidSays) {
         {"Highest leaves", "00000023, 80000008"},
     };
     for (const auto& c : raw) EXPECT_EQ(reportValue(r.out, c.label), c.value) << c.label;
-    for (const char* flag : {" avx2 ", " sha_ni ", " hybrid_cpu ", " avx_vnni ", " lm "}) {
-        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+    // Each flag a word of the wrapped list: a blank before it, a blank or the line's end after.
+    for (const char* flag : {"avx2", "sha_ni", "hybrid_cpu", "avx_vnni", "lm"}) {
+        const std::string word = std::string(" ") + flag;
+        EXPECT_TRUE(r.out.find(word + " ") != std::string::npos || r.out.find(word + "\n") != std::string::npos)
+            << flag;
     }
     for (const char* heading : {"Processor\n", "\nIdentification\n", "\nClocks\n", "\nCaches\n", "\nFeatures\n"}) {
         EXPECT_NE(r.out.find(heading), std::string::npos) << heading;
