@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "catalog/feature_flags.h"
+#include "catalog/microarchitecture_level.h"
 #include "cli/machine_cpuid.h"
 #include "cli/seam_cpuid.h"
 #include "quarnex.h"
@@ -53,9 +55,21 @@ std::string cacheText(const catalog::CacheGroup& g, bool counted) {
            (g.mostThreads == 1 ? "one thread each" : threads + " threads each");
 }
 
-std::string levelText(int level) {
-    if (level == 0) return "below x86-64-v1";
-    return "x86-64-v" + std::to_string(level);
+// The level, and where the next one's instructions are all there but the
+// operating system has not enabled their state (OSXSAVE clear), why it is
+// not that one: the psABI asks for OSXSAVE from x86-64-v3 on.
+std::string levelText(const catalog::ProcessorIdentification& id) {
+    const int level = id.x86_64Level;
+    if (level == 0) return catalog::hasFlag(id.flags, "lm") ? "below x86-64-v1" : "below x86-64-v1 (no long mode)";
+    std::string text = "x86-64-v" + std::to_string(level);
+    if (level < 4) {
+        const std::vector<const char*> missing = catalog::missingLevelFlags(id.flags, id.input.vendor, level + 1);
+        if (missing.size() == 1 && std::string_view(missing[0]) == "osxsave") {
+            text += " (v" + std::to_string(level + 1) +
+                    "'s instructions present, OSXSAVE clear: the OS has not enabled the AVX state)";
+        }
+    }
+    return text;
 }
 
 std::string hexText(uint32_t value) {
@@ -202,7 +216,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add(label, value);
         if (!type.apicIds.empty()) add("  APIC IDs", apicText(type.apicIds));
     }
-    add("x86-64 level", levelText(id.x86_64Level));
+    add("x86-64 level", levelText(id));
     const std::string apic = apicText(t.apicIds);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
     if (t.caches.empty()) add("Caches", "unknown (no leaf 4 or 8000001D)");

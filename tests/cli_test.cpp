@@ -440,6 +440,18 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
     EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
 }
 
+// The dump's Identification section holds `expected`, consecutive lines.
+void expectIdentificationLines(const char* file, const std::vector<std::string>& expected) {
+    const CommandRun r = runCommand("--dump " + quotedDump(file));
+    ASSERT_EQ(r.status, 0) << file << ": " << r.err;
+    const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
+    ASSERT_NE(start, std::string::npos) << file;
+    std::string text;
+    for (const std::string& line : expected) text += line + "\n";
+    EXPECT_NE(r.out.substr(start, end - start + 1).find(text), std::string::npos)
+        << file << ": expected\n" << text << "in\n" << r.out.substr(start, end - start + 1);
+}
+
 // The library's answer, labelled, under each item where it says otherwise:
 // code 2's "Unknown CPU", a code name of another product from its tables, a
 // core count from an ID-width field; where both agree, no label.
@@ -462,16 +474,23 @@ TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
           "    library:        64 (query code 1, the library's count of cores per package)",
           "  Read from:        leaf 1F on 8 logical processors"}},
     };
-    for (const auto& c : cases) {
-        const CommandRun r = runCommand("--dump " + quotedDump(c.file));
-        ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
-        const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
-        ASSERT_NE(start, std::string::npos) << c.file;
-        std::string expected;
-        for (const std::string& line : c.lines) expected += line + "\n";
-        EXPECT_NE(r.out.substr(start, end - start + 1).find(expected), std::string::npos)
-            << c.file << ": expected\n" << expected << "in\n" << r.out.substr(start, end - start + 1);
-    }
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
+}
+
+// The x86-64 level, and where only OSXSAVE keeps the processor from the next
+// one (the Hygon dump's operating system had not enabled the AVX state), why.
+TEST(CommandReport, IdentificationLevelSaysWhatKeepsItFromTheNext) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"modern/HygonGenuine0900F02_Hygon_CPUID.txt",
+         {"  x86-64 level:     x86-64-v2 (v3's instructions present, OSXSAVE clear: the OS",
+          "                    has not enabled the AVX state)"}},
+        {"GenuineIntel00306C3_Haswell2_CPUID.txt", {"  x86-64 level:     x86-64-v3"}},
+        {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", {"  x86-64 level:     below x86-64-v1 (no long mode)"}},
+    };
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
 }
 
 // Two sockets: the counts per package, then those of the machine.
@@ -521,6 +540,9 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
     EXPECT_TRUE(unknown["microarchitecture"].is_null());
     EXPECT_TRUE(unknown["codeName"].is_null());
     EXPECT_TRUE(unknown["technology"].is_null());
+    // No long mode is a level CPUID states, not an unknown one.
+    EXPECT_EQ(unknown["x86_64Level"], 0);
+    EXPECT_EQ(id["x86_64Level"], 3);
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {
