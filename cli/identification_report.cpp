@@ -1,6 +1,9 @@
 #include "cli/identification_report.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "catalog/feature_flags.h"
 #include "catalog/microarchitecture_level.h"
@@ -70,6 +73,24 @@ std::string levelText(const catalog::ProcessorIdentification& id) {
         }
     }
     return text;
+}
+
+// The process's feature size in nanometres as a technology text names it
+// ("90 nm SOI", "Intel 7 (10 nm)", "0.25 micron"); 0 where it names none
+// ("TSMC N7").
+double nanometres(std::string_view text) {
+    for (const auto& [unit, scale] : {std::pair<std::string_view, double>{" nm", 1}, {" micron", 1000}}) {
+        const size_t at = text.find(unit);
+        if (at == std::string_view::npos) continue;
+        size_t first = at;
+        while (first > 0 && (std::isdigit(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == '.')) {
+            --first;
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data() + first, text.data() + at, value);
+        if (error == std::errc() && end == text.data() + at) return value * scale;
+    }
+    return 0;
 }
 
 std::string hexText(uint32_t value) {
@@ -165,7 +186,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add("Code name", *row->codeName ? row->codeName : "(none in the catalog)");
         library(QV_CODE_NAME, row->codeName, "from the library's own tables");
         add("Technology", *row->technology ? row->technology : "(none in the catalog)");
-        library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
+        // The library's process where it is another node, not the same one
+        // said with less ("90 nm" for "90 nm SOI").
+        const double own = nanometres(row->technology);
+        if (own == 0 || nanometres(answers[QV_TECHNOLOGY]) != own) {
+            library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
+        }
     } else {
         add("Core design", id.unknownText + " (not in the catalog)");
         library(QV_CODE_NAME, "", "from the library's own tables");

@@ -454,7 +454,8 @@ void expectIdentificationLines(const char* file, const std::vector<std::string>&
 
 // The library's answer, labelled, under each item where it says otherwise:
 // code 2's "Unknown CPU", a code name of another product from its tables, a
-// core count from an ID-width field; where both agree, no label.
+// core count from an ID-width field, a process of another node; where both
+// agree, no label.
 TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
     const struct {
         const char* file;
@@ -473,6 +474,19 @@ TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
          {"  Topology:         1 package; per package 8 cores, 8 threads",
           "    library:        64 (query code 1, the library's count of cores per package)",
           "  Read from:        leaf 1F on 8 logical processors"}},
+        // The same node said with less ("90 nm" for "90 nm SOI", "32 nm" for
+        // a foundry's 32 nm) is no other answer; another node is. The leaves
+        // named are those read: no 0x8000001E before family 15h, no leaf 4
+        // on the Northwood.
+        {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt",
+         {"  Technology:       90 nm SOI", "  Topology:         1 package; per package 2 cores, 2 threads",
+          "  Read from:        leaf 80000008 on 2 logical processors"}},
+        {"AuthenticAMD0300F10_K12_Llano_CPUID.txt",
+         {"  Technology:       GlobalFoundries 32 nm SOI", "  Topology:         1 package; per package 4 cores, 4 threads"}},
+        {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test",
+         {"  Technology:       GlobalFoundries 28 nm",
+          "    library:        32 nm (query code 3, from the library's own tables)"}},
+        {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", {"  Read from:        leaf 1 ID width on 2 logical processors"}},
     };
     for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
 }
