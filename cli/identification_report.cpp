@@ -1,7 +1,12 @@
 #include "cli/identification_report.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
+#include "catalog/feature_flags.h"
+#include "catalog/microarchitecture_level.h"
 #include "cli/machine_cpuid.h"
 #include "cli/seam_cpuid.h"
 #include "quarnex.h"
@@ -53,9 +58,39 @@ std::string cacheText(const catalog::CacheGroup& g, bool counted) {
            (g.mostThreads == 1 ? "one thread each" : threads + " threads each");
 }
 
-std::string levelText(int level) {
-    if (level == 0) return "below x86-64-v1";
-    return "x86-64-v" + std::to_string(level);
+// The level, and where the next one's instructions are all there but the
+// operating system has not enabled their state (OSXSAVE clear), why it is
+// not that one: the psABI asks for OSXSAVE from x86-64-v3 on.
+std::string levelText(const catalog::ProcessorIdentification& id) {
+    const int level = id.x86_64Level;
+    if (level == 0) return catalog::hasFlag(id.flags, "lm") ? "below x86-64-v1" : "below x86-64-v1 (no long mode)";
+    std::string text = "x86-64-v" + std::to_string(level);
+    if (level < 4) {
+        const std::vector<const char*> missing = catalog::missingLevelFlags(id.flags, id.input.vendor, level + 1);
+        if (missing.size() == 1 && std::string_view(missing[0]) == "osxsave") {
+            text += " (v" + std::to_string(level + 1) +
+                    "'s instructions present, OSXSAVE clear: the OS has not enabled the AVX state)";
+        }
+    }
+    return text;
+}
+
+// The process's feature size in nanometres as a technology text names it
+// ("90 nm SOI", "Intel 7 (10 nm)", "0.25 micron"); 0 where it names none
+// ("TSMC N7").
+double nanometres(std::string_view text) {
+    for (const auto& [unit, scale] : {std::pair<std::string_view, double>{" nm", 1}, {" micron", 1000}}) {
+        const size_t at = text.find(unit);
+        if (at == std::string_view::npos) continue;
+        size_t first = at;
+        while (first > 0 && (std::isdigit(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == '.')) {
+            --first;
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data() + first, text.data() + at, value);
+        if (error == std::errc() && end == text.data() + at) return value * scale;
+    }
+    return 0;
 }
 
 std::string hexText(uint32_t value) {
@@ -151,7 +186,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add("Code name", *row->codeName ? row->codeName : "(none in the catalog)");
         library(QV_CODE_NAME, row->codeName, "from the library's own tables");
         add("Technology", *row->technology ? row->technology : "(none in the catalog)");
-        library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
+        // The library's process where it is another node, not the same one
+        // said with less ("90 nm" for "90 nm SOI").
+        const double own = nanometres(row->technology);
+        if (own == 0 || nanometres(answers[QV_TECHNOLOGY]) != own) {
+            library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
+        }
     } else {
         add("Core design", id.unknownText + " (not in the catalog)");
         library(QV_CODE_NAME, "", "from the library's own tables");
@@ -202,7 +242,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add(label, value);
         if (!type.apicIds.empty()) add("  APIC IDs", apicText(type.apicIds));
     }
-    add("x86-64 level", levelText(id.x86_64Level));
+    add("x86-64 level", levelText(id));
     const std::string apic = apicText(t.apicIds);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
     if (t.caches.empty()) add("Caches", "unknown (no leaf 4 or 8000001D)");

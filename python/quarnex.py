@@ -160,7 +160,7 @@ def identification(dump=None):
     ({"vendor", "microarchitecture", "codeName", "technology", "packages",
     "cores", "threads", "coreTypes": [{"type", "microarchitecture", "cores",
     "threads"}], "x86_64Level", "flags": [...]}, cores and threads per
-    package, None for what is unknown)."""
+    package, x86_64Level 0 below x86-64-v1, None for what is unknown)."""
     arguments = [_locate_command(), "--json"]
     if dump is not None:
         arguments += ["--dump", os.fspath(dump)]

@@ -154,8 +154,11 @@ TEST(CommandReport, AnUnknownFutureProcessorShowsWhatCpuidSays) {
         {"Highest leaves", "00000023, 80000008"},
     };
     for (const auto& c : raw) EXPECT_EQ(reportValue(r.out, c.label), c.value) << c.label;
-    for (const char* flag : {" avx2 ", " sha_ni ", " hybrid_cpu ", " avx_vnni ", " lm "}) {
-        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+    // Each flag a word of the wrapped list: a blank before it, a blank or the line's end after.
+    for (const char* flag : {"avx2", "sha_ni", "hybrid_cpu", "avx_vnni", "lm"}) {
+        const std::string word = std::string(" ") + flag;
+        EXPECT_TRUE(r.out.find(word + " ") != std::string::npos || r.out.find(word + "\n") != std::string::npos)
+            << flag;
     }
     for (const char* heading : {"Processor\n", "\nIdentification\n", "\nClocks\n", "\nCaches\n", "\nFeatures\n"}) {
         EXPECT_NE(r.out.find(heading), std::string::npos) << heading;
@@ -437,9 +440,22 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
     EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
 }
 
+// The dump's Identification section holds `expected`, consecutive lines.
+void expectIdentificationLines(const char* file, const std::vector<std::string>& expected) {
+    const CommandRun r = runCommand("--dump " + quotedDump(file));
+    ASSERT_EQ(r.status, 0) << file << ": " << r.err;
+    const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
+    ASSERT_NE(start, std::string::npos) << file;
+    std::string text;
+    for (const std::string& line : expected) text += line + "\n";
+    EXPECT_NE(r.out.substr(start, end - start + 1).find(text), std::string::npos)
+        << file << ": expected\n" << text << "in\n" << r.out.substr(start, end - start + 1);
+}
+
 // The library's answer, labelled, under each item where it says otherwise:
 // code 2's "Unknown CPU", a code name of another product from its tables, a
-// core count from an ID-width field; where both agree, no label.
+// core count from an ID-width field, a process of another node; where both
+// agree, no label.
 TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
     const struct {
         const char* file;
@@ -458,17 +474,37 @@ TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
          {"  Topology:         1 package; per package 8 cores, 8 threads",
           "    library:        64 (query code 1, the library's count of cores per package)",
           "  Read from:        leaf 1F on 8 logical processors"}},
+        // The same node said with less ("90 nm" for "90 nm SOI", "32 nm" for
+        // a foundry's 32 nm) is no other answer; another node is. The leaves
+        // named are those read: no 0x8000001E before family 15h, no leaf 4
+        // on the Northwood.
+        {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt",
+         {"  Technology:       90 nm SOI", "  Topology:         1 package; per package 2 cores, 2 threads",
+          "  Read from:        leaf 80000008 on 2 logical processors"}},
+        {"AuthenticAMD0300F10_K12_Llano_CPUID.txt",
+         {"  Technology:       GlobalFoundries 32 nm SOI", "  Topology:         1 package; per package 4 cores, 4 threads"}},
+        {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test",
+         {"  Technology:       GlobalFoundries 28 nm",
+          "    library:        32 nm (query code 3, from the library's own tables)"}},
+        {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", {"  Read from:        leaf 1 ID width on 2 logical processors"}},
     };
-    for (const auto& c : cases) {
-        const CommandRun r = runCommand("--dump " + quotedDump(c.file));
-        ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
-        const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
-        ASSERT_NE(start, std::string::npos) << c.file;
-        std::string expected;
-        for (const std::string& line : c.lines) expected += line + "\n";
-        EXPECT_NE(r.out.substr(start, end - start + 1).find(expected), std::string::npos)
-            << c.file << ": expected\n" << expected << "in\n" << r.out.substr(start, end - start + 1);
-    }
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
+}
+
+// The x86-64 level, and where only OSXSAVE keeps the processor from the next
+// one (the Hygon dump's operating system had not enabled the AVX state), why.
+TEST(CommandReport, IdentificationLevelSaysWhatKeepsItFromTheNext) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"modern/HygonGenuine0900F02_Hygon_CPUID.txt",
+         {"  x86-64 level:     x86-64-v2 (v3's instructions present, OSXSAVE clear: the OS",
+          "                    has not enabled the AVX state)"}},
+        {"GenuineIntel00306C3_Haswell2_CPUID.txt", {"  x86-64 level:     x86-64-v3"}},
+        {"AuthenticAMD0000580_K6_Chomper_CPUID.txt", {"  x86-64 level:     below x86-64-v1 (no long mode)"}},
+    };
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
 }
 
 // Two sockets: the counts per package, then those of the machine.
@@ -518,6 +554,9 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
     EXPECT_TRUE(unknown["microarchitecture"].is_null());
     EXPECT_TRUE(unknown["codeName"].is_null());
     EXPECT_TRUE(unknown["technology"].is_null());
+    // No long mode is a level CPUID states, not an unknown one.
+    EXPECT_EQ(unknown["x86_64Level"], 0);
+    EXPECT_EQ(id["x86_64Level"], 3);
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {

@@ -104,14 +104,16 @@ struct ExpectedTopology {
 constexpr TopologySource B = TopologySource::leafB;
 constexpr TopologySource V2 = TopologySource::leaf1F;
 constexpr TopologySource Amd = TopologySource::amdLeaves;
+constexpr TopologySource Amd8 = TopologySource::amdLeaf80000008;
 constexpr TopologySource Ids = TopologySource::leaf1And4;
+constexpr TopologySource Leaf1 = TopologySource::leaf1;
 constexpr TopologySource Single = TopologySource::singleThreaded;
 
 const ExpectedTopology kTopologies[] = {
     // Two Pentium MMX in two sockets, no long mode.
     {"GenuineIntel0000543_P55C_CPUID.txt", Single, 2, 1, 1, 0},
-    // One core with Hyper-Threading, 32-bit only.
-    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", Ids, 1, 1, 2, 0},
+    // One core with Hyper-Threading, 32-bit only; no leaf 4.
+    {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", Leaf1, 1, 1, 2, 0},
     {"GenuineIntel00006F7_Kentsfield_DDR3_CPUID.txt", Ids, 1, 4, 4, 1},
     {"GenuineIntel00106E5_Lynnfield_CPUID.txt", B, 1, 4, 8, 2},
     {"GenuineIntel00306C3_Haswell2_CPUID.txt", B, 1, 4, 8, 3},
@@ -119,8 +121,9 @@ const ExpectedTopology kTopologies[] = {
     // reserved on the K7.
     {"AuthenticAMD00006A0_K7_Barton_CPUID.txt", Single, 1, 1, 1, 0},
     {"AuthenticAMD0020FF0_K8_Venice_CPUID.txt", Single, 1, 1, 1, 1},
-    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", Amd, 1, 2, 2, 1},
-    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", Amd, 1, 4, 4, 1},
+    // No leaf 0x8000001E before family 15h.
+    {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", Amd8, 1, 2, 2, 1},
+    {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", Amd8, 1, 4, 4, 1},
     {"AuthenticAMD0600F20_K15_Vishera_CPUID.txt", Amd, 1, 8, 8, 2},
     {"modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", Amd, 1, 12, 24, 3},
     {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", Amd, 1, 16, 32, 4},
@@ -228,8 +231,20 @@ TEST(FeatureFlags, OfTheLaterLeaves) {
         {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "xsaves", true},       // 0xD.1 EAX 3
         {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "ptwrite", true},      // 0x14 EBX 4
         {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "constant_tsc", true}, // 0x80000007 EDX 8
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "pks", true},          // 7.0 ECX 31
+        {"libcpuid/intel-core-ultra-9-288v.test", "sha512", true},                   // 7.1 EAX 0
+        {"libcpuid/intel-core-ultra-9-288v.test", "sm3", true},                      // 7.1 EAX 1
+        {"libcpuid/intel-core-ultra-9-288v.test", "sm4", true},                      // 7.1 EAX 2
+        {"libcpuid/intel-core-ultra-9-288v.test", "intel_ppin", true},               // 7.1 EBX 0
+        {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test", "intel_ppin", false},
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "wbnoinvd", true},        // 0x80000008 EBX 9
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "amd_ibrs_same_mode", true},  // 0x80000008 EBX 19
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "no_smm_ctl_msr", true},  // 0x80000021 EAX 9
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "gp_on_user_cpuid", true},     // 0x80000021 EAX 17
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "prefetchi", true},            // 0x80000021 EAX 20
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "eraps", true},                // 0x80000021 EAX 24
+        {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "srso_user_kernel_no", true},  // 0x80000021 EAX 30
+        {"modern/libcpuid/amd-ryzen-7-7700x-8-core-processor.test", "prefetchi", false},
         {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "ptwrite", false},        // no Intel PT
         // A hybrid part by leaf 0x80000026, not by leaf 7 EDX bit 15.
         {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test", "hybrid_cpu", false},

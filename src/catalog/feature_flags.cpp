@@ -10,9 +10,9 @@ namespace {
 
 // Grouped by leaf, sub-leaf and register, in bit order. Names from Linux's
 // arch/x86/include/asm/cpufeatures.h; leaf 0x14's from its Intel PT driver's
-// capability names (arch/x86/events/intel/pt.c), leaf 0x19's from its Key
-// Locker names; bit 8 of 0x80000007 EDX (invariant TSC) is what Linux shows
-// as both constant_tsc and nonstop_tsc.
+// capability names (arch/x86/events/intel/pt.c), leaf 0x19's from Intel's
+// Key Locker specification (Linux names none); bit 8 of 0x80000007 EDX
+// (invariant TSC) is what Linux shows as both constant_tsc and nonstop_tsc.
 constexpr FeatureFlag kFlags[] = {
     {.leaf = 1, .subleaf = 0, .reg = Register::edx, .bit = 0, .name = "fpu"},
     {.leaf = 1, .subleaf = 0, .reg = Register::edx, .bit = 1, .name = "vme"},
@@ -142,6 +142,7 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 7, .subleaf = 0, .reg = Register::ecx, .bit = 28, .name = "movdir64b"},
     {.leaf = 7, .subleaf = 0, .reg = Register::ecx, .bit = 29, .name = "enqcmd"},
     {.leaf = 7, .subleaf = 0, .reg = Register::ecx, .bit = 30, .name = "sgx_lc"},
+    {.leaf = 7, .subleaf = 0, .reg = Register::ecx, .bit = 31, .name = "pks"},
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 2, .name = "avx512_4vnniw"},
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 3, .name = "avx512_4fmaps"},
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 4, .name = "fsrm"},
@@ -166,6 +167,9 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 29, .name = "arch_capabilities"},
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 30, .name = "core_capabilities"},
     {.leaf = 7, .subleaf = 0, .reg = Register::edx, .bit = 31, .name = "spec_ctrl_ssbd"},
+    {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 0, .name = "sha512"},
+    {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 1, .name = "sm3"},
+    {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 2, .name = "sm4"},
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 4, .name = "avx_vnni"},
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 5, .name = "avx512_bf16"},
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 7, .name = "cmpccxadd"},
@@ -179,6 +183,8 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 21, .name = "amx_fp16"},
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 23, .name = "avx_ifma"},
     {.leaf = 7, .subleaf = 1, .reg = Register::eax, .bit = 26, .name = "lam"},
+    // Linux's scattered features (arch/x86/kernel/cpu/scattered.c).
+    {.leaf = 7, .subleaf = 1, .reg = Register::ebx, .bit = 0, .name = "intel_ppin"},
     {.leaf = 13, .subleaf = 1, .reg = Register::eax, .bit = 0, .name = "xsaveopt"},
     {.leaf = 13, .subleaf = 1, .reg = Register::eax, .bit = 1, .name = "xsavec"},
     {.leaf = 13, .subleaf = 1, .reg = Register::eax, .bit = 2, .name = "xgetbv1"},
@@ -195,6 +201,8 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 0x14u, .subleaf = 0, .reg = Register::ecx, .bit = 2, .name = "single_range_output"},
     {.leaf = 0x14u, .subleaf = 0, .reg = Register::ecx, .bit = 3, .name = "output_subsys"},
     {.leaf = 0x14u, .subleaf = 0, .reg = Register::ecx, .bit = 31, .name = "payloads_lip"},
+    // Linux names no flag of leaf 0x19: these are the names of Intel's Key
+    // Locker specification (AESKLE, wide Key Locker, IWKeyBackup).
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 0, .name = "aeskle"},
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 2, .name = "wide_kl"},
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 4, .name = "iwkey_backup"},
@@ -252,6 +260,7 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 14, .name = "amd_ibrs"},
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 15, .name = "amd_stibp"},
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 17, .name = "amd_stibp_always_on"},
+    {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 19, .name = "amd_ibrs_same_mode"},
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 23, .name = "amd_ppin"},
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 24, .name = "amd_ssbd"},
     {.leaf = 0x80000008u, .subleaf = 0, .reg = Register::ebx, .bit = 25, .name = "virt_ssbd"},
@@ -266,9 +275,13 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 6, .name = "null_sel_clr_base"},
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 8, .name = "autoibrs"},
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 9, .name = "no_smm_ctl_msr"},
+    {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 17, .name = "gp_on_user_cpuid"},
+    {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 20, .name = "prefetchi"},
+    {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 24, .name = "eraps"},
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 27, .name = "sbpb"},
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 28, .name = "ibpb_brtype"},
     {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 29, .name = "srso_no"},
+    {.leaf = 0x80000021u, .subleaf = 0, .reg = Register::eax, .bit = 30, .name = "srso_user_kernel_no"},
 };
 
 uint32_t registerOf(const CpuidResult& r, Register reg) {

@@ -26,17 +26,26 @@ const LevelRow kLevels[] = {
 
 }  // namespace
 
-int x86_64Level(std::span<const char* const> flags, CatalogVendor vendor) {
-    int reached = 0;
+std::vector<const char*> missingLevelFlags(std::span<const char* const> flags, CatalogVendor vendor, int level) {
+    std::vector<const char*> missing;
     for (const LevelRow& row : kLevels) {
+        if (row.level != level) continue;
         for (const char* name : row.flags) {
             // Intel reports SYSCALL only to code running in 64-bit mode (a
             // 32-bit program sees the bit clear); a processor with long
             // mode has it there.
             const bool hiddenSyscall = vendor == CatalogVendor::intel && std::string_view(name) == "syscall" &&
                                        hasFlag(flags, "lm");
-            if (!hiddenSyscall && !hasFlag(flags, name)) return reached;
+            if (!hiddenSyscall && !hasFlag(flags, name)) missing.push_back(name);
         }
+    }
+    return missing;
+}
+
+int x86_64Level(std::span<const char* const> flags, CatalogVendor vendor) {
+    int reached = 0;
+    for (const LevelRow& row : kLevels) {
+        if (!missingLevelFlags(flags, vendor, row.level).empty()) return reached;
         reached = row.level;
     }
     return reached;

@@ -122,8 +122,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
         appendCount(out, "threads", t.complete ? t.coreTypes[i].threads : 0);
         out += '}';
     }
-    out += "],\"x86_64Level\":";
-    out += id.x86_64Level == 0 ? std::string("null") : std::to_string(id.x86_64Level);
+    // 0 for a processor below x86-64-v1 (no long mode): CPUID says so.
+    out += "],\"x86_64Level\":" + std::to_string(id.x86_64Level);
     out += ",\"flags\":[";
     for (size_t i = 0; i < id.flags.size(); ++i) {
         if (i) out += ',';

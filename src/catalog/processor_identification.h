@@ -38,8 +38,8 @@ std::string unknownProcessorText(const CatalogInput& input);
 // {"vendor":..,"microarchitecture":..,"codeName":..,"technology":..,
 // "packages":..,"cores":..,"threads":..,"coreTypes":[..],"x86_64Level":..,
 // "flags":[..]}, these keys and no others: cores and threads per package;
-// null for what is unknown (the names of a processor the catalog does not
-// know among them).
+// x86_64Level 0 below x86-64-v1; null for what is unknown (the names of a
+// processor the catalog does not know among them).
 std::string identificationJson(const ProcessorIdentification& id);
 
 // A JSON string of printable ASCII: other bytes as \u00XX.

@@ -66,7 +66,7 @@ uint32_t displayFamily(CpuidSnapshot& cpu) {
     return signatureFamily(cpu.cpuid(1, 0).eax);
 }
 
-Placement fromAmdLeaves(CpuidSnapshot& cpu) {
+Placement fromAmdLeaves(CpuidSnapshot& cpu, TopologySource& source) {
     Placement p;
     const CpuidResult sizes = cpu.cpuid(0x80000008u, 0);
     const uint32_t threadsInPackage = (sizes.ecx & 0xFF) + 1;
@@ -76,7 +76,9 @@ Placement fromAmdLeaves(CpuidSnapshot& cpu) {
     p.apicId = cpu.cpuid(1, 0).ebx >> 24;
     // No AMD processor before family 17h runs two threads on one core.
     if (displayFamily(cpu) < 0x17) p.namedThreadsPerCore = 1;
+    source = TopologySource::amdLeaf80000008;
     if (hasTopologyExtensions(cpu)) {
+        source = TopologySource::amdLeaves;
         const CpuidResult ids = cpu.cpuid(0x8000001Eu, 0);
         p.apicId = ids.eax;
         // From family 17h EBX[15:8] is the threads per core less one; before
@@ -88,14 +90,16 @@ Placement fromAmdLeaves(CpuidSnapshot& cpu) {
     return p;
 }
 
-Placement fromLeaf1And4(CpuidSnapshot& cpu, CatalogVendor vendor) {
+Placement fromLeaf1And4(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& source) {
     Placement p;
+    source = TopologySource::leaf1;
     const CpuidResult leaf1 = cpu.cpuid(1, 0);
     p.apicId = leaf1.ebx >> 24;
     const uint32_t logicalIds = std::max<uint32_t>((leaf1.ebx >> 16) & 0xFF, 1);
     uint32_t coreIds = 1;
     if (vendor == CatalogVendor::intel && cpu.maxStandardLeaf() >= 4 && (cpu.cpuid(4, 0).eax & 0x1F) != 0) {
         coreIds = (cpu.cpuid(4, 0).eax >> 26) + 1;
+        source = TopologySource::leaf1And4;
     }
     p.packageShift = widthFor(logicalIds);
     p.smtShift = widthFor(logicalIds > coreIds ? logicalIds / coreIds : 1);
@@ -114,8 +118,7 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
     // predate its core count (the K7).
     const bool multiThreading = cpu.cpuid(1, 0).edx >> 28 & 1;
     if (isAmdLike(vendor) && multiThreading && cpu.maxExtendedLeaf() >= 0x80000008u) {
-        source = TopologySource::amdLeaves;
-        return fromAmdLeaves(cpu);
+        return fromAmdLeaves(cpu, source);
     }
     if (!isAmdLike(vendor)) {
         for (uint32_t leaf : {0x1Fu, 0xBu}) {
@@ -133,8 +136,7 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
         p.own = true;
         return p;
     }
-    source = TopologySource::leaf1And4;
-    return fromLeaf1And4(cpu, vendor);
+    return fromLeaf1And4(cpu, vendor, source);
 }
 
 // The core type of a hybrid part's logical processor; false when the
@@ -174,7 +176,9 @@ const char* topologySourceText(TopologySource source) {
     case TopologySource::none: return "no logical processor read";
     case TopologySource::leaf1F: return "leaf 1F";
     case TopologySource::leafB: return "leaf B";
+    case TopologySource::amdLeaf80000008: return "leaf 80000008";
     case TopologySource::amdLeaves: return "leaves 80000008 and 8000001E";
+    case TopologySource::leaf1: return "leaf 1 ID width";
     case TopologySource::leaf1And4: return "leaf 1 and leaf 4 ID widths";
     case TopologySource::singleThreaded: return "one logical processor per package (leaf 1 EDX bit 28 clear)";
     }

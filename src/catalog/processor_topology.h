@@ -16,7 +16,9 @@ enum class TopologySource : uint8_t {
     none,       // nothing was read
     leaf1F,     // V2 extended topology (Intel)
     leafB,      // extended topology
-    amdLeaves,  // 0x80000008 ECX and, with topology extensions, 0x8000001E
+    amdLeaf80000008,  // 0x80000008 ECX alone: no topology extensions
+    amdLeaves,  // 0x80000008 ECX and 0x8000001E
+    leaf1,      // the initial APIC ID with the ID width of leaf 1 EBX[23:16]: no leaf 4 read
     leaf1And4,  // the initial APIC ID with the ID widths of leaf 1 EBX[23:16] and leaf 4 EAX[31:26]
     singleThreaded,  // leaf 1 EDX bit 28 clear: one logical processor per package
 };
