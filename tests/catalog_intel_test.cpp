@@ -40,7 +40,8 @@ struct ExpectedIdentification {
 
 const ExpectedIdentification kIntelDumps[] = {
     {"GenuineIntel0000543_P55C_CPUID.txt", "P5", "P55C", "0.35 micron"},
-    {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "P6", "Coppermine", "0.18 micron"},
+    // Celeron 700: the Coppermine die with 128 KB of L2, as leaf 2 says.
+    {"GenuineIntel0000686_P3_Coppermine_CPUID.txt", "P6", "Coppermine-128", "0.18 micron"},
     {"GenuineIntel00006D8_PM_Dothan_CPUID.txt", "Pentium M", "Dothan", "90 nm"},
     // Core 2 Extreme X6800: model 0Fh, stepping 6, no mobile or quad number.
     {"GenuineIntel00006F6_Conroe_CPUID.txt", "Core", "Conroe", "65 nm"},
@@ -126,12 +127,13 @@ CatalogInput intelInput(uint32_t family, uint32_t model, uint32_t stepping, std:
 }
 
 // Models that are several products: the stepping decides first, the brand
-// string's processor number only within one stepping. Brand strings as the
-// processors write them.
+// string's processor number only within one stepping, or the L2 size where
+// the die's lines differ in it. Brand strings as the processors write them.
 struct SplitCase {
     uint32_t family, model, stepping;
     const char* brand;
     const char* codeName;
+    uint32_t l2Kb = 0;  // leaf 2's or leaf 4's, 0 unknown
 };
 
 const SplitCase kSplits[] = {
@@ -187,6 +189,11 @@ const SplitCase kSplits[] = {
     {6, 0x1C, 10, "Intel(R) Atom(TM) CPU D525   @ 1.80GHz", "Pineview"},
     {6, 0x25, 5, "Intel(R) Core(TM) i5 CPU       M 520  @ 2.40GHz", "Arrandale"},
     {6, 0x1E, 5, "Intel(R) Core(TM) i7 CPU       Q 720  @ 1.60GHz", "Clarksfield"},
+    // Model 8, before the brand string: the L2 leaf 2 names splits the
+    // Celeron's Coppermine-128 from the Pentium III's Coppermine.
+    {6, 0x08, 6, "", "Coppermine-128", 128},
+    {6, 0x08, 6, "", "Coppermine", 256},
+    {6, 0x08, 6, "", "Coppermine", 0},
     {15, 6, 5, "Intel(R) Pentium(R) D CPU 3.40GHz", "Presler"},
     {15, 4, 7, "Intel(R) Pentium(R) D CPU 3.00GHz", "Smithfield"},
     // The 90 nm Xeons of model 4 are several lines no brand string names.
@@ -198,11 +205,37 @@ const SplitCase kSplits[] = {
 
 TEST(IntelCatalog, SteppingThenBrandSplitTheSharedModels) {
     for (const SplitCase& split : kSplits) {
-        const CatalogRow* row =
-            quarnex::catalog::findCatalogRow(intelInput(split.family, split.model, split.stepping, split.brand));
+        CatalogInput input = intelInput(split.family, split.model, split.stepping, split.brand);
+        input.l2Kb = split.l2Kb;
+        const CatalogRow* row = quarnex::catalog::findCatalogRow(input);
         ASSERT_NE(row, nullptr) << split.brand;
         EXPECT_STREQ(row->codeName, split.codeName) << "model " << split.model << " stepping " << split.stepping
                                                      << " \"" << split.brand << "\"";
+    }
+}
+
+// Before leaf 4 the L2 size is leaf 2's descriptors': those of registers with
+// bit 31 clear, the low byte of EAX (the count of reads) not among them.
+TEST(IntelCatalog, TheL2OfLeaf2Descriptors) {
+    const struct {
+        const char* leaf2;
+        uint32_t l2Kb;
+    } cases[] = {
+        {"03020101 00000000 00000000 0C040841", 128},  // the Celeron 700's: 41h
+        {"03020101 00000000 00000000 0C040882", 256},  // 82h, a Pentium III's
+        {"03020101 00000000 00000000 8C040841", 0},    // EDX holds no descriptors
+        {"03020141 00000000 00000000 0C040800", 0},    // 41h as the read count
+    };
+    for (const auto& c : cases) {
+        const quarnex::sim::Machine machine = quarnex::testing::machineFromText(
+            std::string("quarnex-machine 1\n"
+                        "cpuid 0 00000002 756E6547 6C65746E 49656E69\n"
+                        "cpuid 1 00000686 00000001 00000000 0383F9FF\n"
+                        "cpuid 2 ") +
+            c.leaf2 + "\n");
+        quarnex::testing::MachineCpuidSource cpu(machine, 0);
+        std::string brand;
+        EXPECT_EQ(quarnex::catalog::catalogInputFromCpuid(cpu, brand).l2Kb, c.l2Kb) << c.leaf2;
     }
 }
 

@@ -487,6 +487,11 @@ TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
          {"  Technology:       GlobalFoundries 28 nm",
           "    library:        32 nm (query code 3, from the library's own tables)"}},
         {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", {"  Read from:        leaf 1 ID width on 2 logical processors"}},
+        // The Celeron 700 by its 128 KB L2 (leaf 2), the library's own name beside it.
+        {"GenuineIntel0000686_P3_Coppermine_CPUID.txt",
+         {"  Code name:        Coppermine-128",
+          "    library:        Coppermine-128K (query code 2, from the library's own", "                    tables)",
+          "  Technology:       0.18 micron"}},
     };
     for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
 }

@@ -12,12 +12,13 @@
 //   [AP-485]  Intel's application note "Processor Identification and the CPUID
 //             Instruction": its table of signatures up to the Pentium M
 //   [SU]      the product's update document of steppings and errata
+//   [DS]      the product's datasheet
 //   [ARK]     Intel's product pages: "formerly <code name>", lithography
 //   [dump]    a CPUID dump in tests/dumps
 // A row marked "uncertain" rests on one source only or on an announcement.
 //
 // Rows are tried from the top and the first match wins: within a model, the
-// rows with a brand condition come before the row that takes the rest.
+// rows with a brand or cache condition come before the row that takes the rest.
 #include "catalog/processor_catalog.h"
 
 namespace quarnex::catalog {
@@ -85,8 +86,10 @@ constexpr CatalogRow rows[] = {
 
     // Family 6, the P6 line and the Pentium M. [AP-485] table of signatures. One
     // model number carries the Celeron and Xeon of the same die (Covington and Drake
-    // on model 5, Tanner on 7, the Celeron Coppermine-128 on 8): the code name is the
-    // die's, since nothing in CPUID before the brand string tells them apart.
+    // on model 5, Tanner on 7): the code name is the die's. The Celeron of model 8
+    // is told apart by its cache: the Coppermine-128 die enables 128 KB of the
+    // Coppermine's 256 KB L2, which leaf 2 states (descriptor 41h), and its brand
+    // index (leaf 1 EBX[7:0] 01h) names the Celeron.
     // [AP-485] model 1: Pentium Pro; [SU] Pentium Pro steppings B0, C0 (0.5 micron)
     {.vendor = I, .family = 6, .modelFirst = 0x01, .modelLast = 0x01, .steppingFirst = 0, .steppingLast = 2,
      .microarchitecture = "P6", .codeName = "P6", .technology = "0.5 micron"},
@@ -105,7 +108,12 @@ constexpr CatalogRow rows[] = {
     // [AP-485] model 7: Pentium III, Pentium III Xeon
     {.vendor = I, .family = 6, .modelFirst = 0x07, .modelLast = 0x07,
      .microarchitecture = "P6", .codeName = "Katmai", .technology = "0.25 micron"},
-    // [AP-485] model 8: Pentium III, Pentium III Xeon, Celeron; [dump] GenuineIntel0000686_P3_Coppermine
+    // [DS] Intel Celeron processor (0.18 micron): 128 KB on-die L2;
+    // [dump] GenuineIntel0000686_P3_Coppermine (Celeron 700, Coppermine-128, L2 128 KB)
+    {.vendor = I, .family = 6, .modelFirst = 0x08, .modelLast = 0x08, .cache = CacheCondition::l2,
+     .cacheMinKb = 1, .cacheMaxKb = 128,
+     .microarchitecture = "P6", .codeName = "Coppermine-128", .technology = "0.18 micron"},
+    // [AP-485] model 8: Pentium III, Pentium III Xeon, Celeron
     {.vendor = I, .family = 6, .modelFirst = 0x08, .modelLast = 0x08,
      .microarchitecture = "P6", .codeName = "Coppermine", .technology = "0.18 micron"},
     // [AP-485] model 9: Pentium M, 130 nm

@@ -51,6 +51,8 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
     const bool intelLike = !amdLike;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
     if (standard(1)) read(live, 1, 0);
+    // Leaf 2's cache descriptors, the L2 size of processors before leaf 4.
+    if (standard(2) && everything && intelLike) read(live, 2, 0);
     // Deterministic cache parameters: sub-leaves until a null cache type.
     if (standard(4) && (everything || intelLike)) {
         for (uint32_t sub = 0; sub < kMaxCacheSubleaves; ++sub) {

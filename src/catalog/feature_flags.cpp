@@ -11,7 +11,7 @@ namespace {
 // Grouped by leaf, sub-leaf and register, in bit order. Names from Linux's
 // arch/x86/include/asm/cpufeatures.h; leaf 0x14's from its Intel PT driver's
 // capability names (arch/x86/events/intel/pt.c), leaf 0x19's from Intel's
-// Key Locker specification (Linux names none); bit 8 of 0x80000007 EDX
+// Key Locker document (Linux names none); bit 8 of 0x80000007 EDX
 // (invariant TSC) is what Linux shows as both constant_tsc and nonstop_tsc.
 constexpr FeatureFlag kFlags[] = {
     {.leaf = 1, .subleaf = 0, .reg = Register::edx, .bit = 0, .name = "fpu"},
@@ -202,7 +202,7 @@ constexpr FeatureFlag kFlags[] = {
     {.leaf = 0x14u, .subleaf = 0, .reg = Register::ecx, .bit = 3, .name = "output_subsys"},
     {.leaf = 0x14u, .subleaf = 0, .reg = Register::ecx, .bit = 31, .name = "payloads_lip"},
     // Linux names no flag of leaf 0x19: these are the names of Intel's Key
-    // Locker specification (AESKLE, wide Key Locker, IWKeyBackup).
+    // Locker document (AESKLE, wide Key Locker, IWKeyBackup).
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 0, .name = "aeskle"},
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 2, .name = "wide_kl"},
     {.leaf = 0x19u, .subleaf = 0, .reg = Register::ebx, .bit = 4, .name = "iwkey_backup"},

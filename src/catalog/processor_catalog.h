@@ -99,7 +99,8 @@ std::string brandStringOf(CpuidSource& cpu, uint32_t maxExtended);
 
 // The lookup's input read from CPUID: the vendor string, the display family
 // and model, the stepping, the brand string (blanks around it removed) and
-// the L2 (per core) and L3 (per package) sizes from leaf 4 or 0x80000006.
+// the L2 (per core) and L3 (per package) sizes from leaf 4, leaf 2's
+// descriptors (the L2 of Intel's processors before leaf 4) or 0x80000006.
 // `brandStorage` holds the brand string that `brand` points into.
 CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage);
 
