@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 
 #include "catalog/feature_flags.h"
 #include "catalog/microarchitecture_level.h"
 #include "cli/machine_cpuid.h"
+#include "cli/report.h"
 #include "cli/seam_cpuid.h"
 #include "quarnex.h"
 
@@ -93,15 +93,9 @@ double nanometres(std::string_view text) {
     return 0;
 }
 
-std::string hexText(uint32_t value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%X", unsigned(value));
-    return text;
-}
-
 std::string apicText(const std::vector<uint32_t>& ids) {
     std::string text;
-    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hexText(value);
+    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value);
     return text;
 }
 
@@ -237,7 +231,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         std::string value = plural(type.cores, "core", "cores") + ", " + plural(type.threads, "thread", "threads");
         const char* micro = id.coreTypeMicroarchitectures[i];
         value += *micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
-        value += " (type " + hexText(type.nativeType) + ")";
+        value += " (type " + hex(type.nativeType) + ")";
         if (!t.complete) value += ", among the processors read";
         add(label, value);
         if (!type.apicIds.empty()) add("  APIC IDs", apicText(type.apicIds));

@@ -99,9 +99,7 @@ std::string selectionProblem(const Options& options, size_t count) {
     // one it lacks; the answers would then come from any processor.
     const uint32_t mask = uint32_t(options.affinity) + 1;
     if (options.cpu < 0 && (mask == 0 || (mask & ~machineMask(count)) != 0)) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%08X", unsigned(mask));
-        return "--affinity " + std::to_string(options.affinity) + ": mask " + text +
+        return "--affinity " + std::to_string(options.affinity) + ": mask " + cli::hex8(mask) +
                (mask == 0 ? " selects no processor" : " names processors the machine lacks") +
                "; the machine has " + processorsText(count);
     }

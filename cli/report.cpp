@@ -15,18 +15,6 @@ constexpr const char* kPlain = "\033[0m";
 constexpr size_t kLabelWidth = 20;  // "  Label:" padded; values start here
 constexpr size_t kLineWidth = 80;
 
-std::string hex8(uint32_t value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%08X", unsigned(value));
-    return text;
-}
-
-std::string hex(uint32_t value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%X", unsigned(value));
-    return text;
-}
-
 class ReportWriter {
 public:
     explicit ReportWriter(bool colour) : colour_(colour) {}

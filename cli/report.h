@@ -1,6 +1,8 @@
 // The command's two outputs: the report a person reads and the JSON object
 // a script reads.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,18 @@ std::string displayText(const std::string& bytes);
 // The --list-codes table, as text or as a JSON array on one line.
 std::string codeList();
 std::string codeListJson();
+
+// Upper-case hexadecimal: eight digits, or without leading zeros.
+inline std::string hex8(uint32_t value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%08X", unsigned(value));
+    return text;
+}
+inline std::string hex(uint32_t value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%X", unsigned(value));
+    return text;
+}
 
 // The processor (or processors) a process mask selects: "logical processor
 // 2" for one bit, "mask 00000006" otherwise.
