@@ -21,6 +21,7 @@
 #include "cli/component_notice.h"
 #include "cli/linux/clock_causes.h"
 #include "platform/hardware_access.h"
+#include "platform/linux/published_acpi.h"
 #include "platform/root_pointer.h"
 #include "platform/system.h"
 
@@ -37,7 +38,7 @@ std::string rootFrom(const char* variable, const char* fallback) {
 }
 
 std::string deviceRoot() { return rootFrom("QUARNEX_TOLM_DEVICE_ROOT", kDefaultDeviceRoot); }
-std::string sysfsRoot() { return rootFrom("QUARNEX_SYSFS_ROOT", "/sys"); }
+std::string sysfsRoot() { return rootFrom(kSysfsRootVariable, "/sys"); }
 
 DeviceState stateOf(int error) {
     return error == ENOENT || error == ENXIO || error == ENODEV || error == ENOTDIR ? DeviceState::missing
