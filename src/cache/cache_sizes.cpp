@@ -41,21 +41,6 @@ void decodeCacheDescriptors(ProcessorRecord& record) {
     if (record.cacheL1D == 0) enumerateDeterministicCaches(record);
 }
 
-uint32_t deterministicCacheKb(uint32_t ebx, uint32_t ecx) {
-    const uint64_t ways = bits(ebx, 31, 22) + 1;
-    const uint64_t partitions = bits(ebx, 21, 12) + 1;
-    const uint64_t lineSize = bits(ebx, 11, 0) + 1;
-    const uint64_t sets = uint64_t(ecx) + 1;
-    // ways x partitions x line size is at most 2^32, so it and its product
-    // with the sets are taken in two steps that cannot overflow 64 bits. A
-    // size that does not fit the record's signed sizes (2 TB and more, no
-    // real cache) is held at the largest one.
-    const uint64_t bytesPerSet = ways * partitions * lineSize;
-    const uint64_t kb = (bytesPerSet / 1024) * sets + ((bytesPerSet % 1024) * sets) / 1024;
-    constexpr uint64_t kLargestKb = 0x7FFFFFFF;
-    return uint32_t(kb < kLargestKb ? kb : kLargestKb);
-}
-
 void enumerateDeterministicCaches(ProcessorRecord& record) {
     for (uint32_t subleaf = 0; subleaf < kMaxDeterministicSubleaves; ++subleaf) {
         const CpuidResult r = seam().cpuid(4, subleaf);

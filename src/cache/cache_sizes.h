@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/deterministic_cache.h"  // deterministicCacheKb, for leaf 4
 #include "core/processor_record.h"
 
 namespace quarnex {
@@ -21,10 +22,6 @@ void applyCacheDescriptor(ProcessorRecord& record, uint8_t descriptor);
 
 // Intel leaf-4 path: one sub-leaf per cache until the type reads 0.
 void enumerateDeterministicCaches(ProcessorRecord& record);
-
-// Size in KB of one leaf-4 cache from its EBX and ECX: ways x partitions x
-// line size x sets / 1024.
-uint32_t deterministicCacheKb(uint32_t ebx, uint32_t ecx);
 
 // Every vendor but Intel: the extended leaves, with the fixed level-2 sizes
 // of the two early AMD family-6 parts.

@@ -1,6 +1,7 @@
 #include "catalog/processor_catalog.h"
 
 #include "core/cache_descriptors.h"
+#include "core/deterministic_cache.h"
 
 namespace quarnex::catalog {
 
@@ -13,11 +14,7 @@ uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
         const uint32_t type = r.eax & 0x1F;
         if (type == 0) break;
         if (((r.eax >> 5) & 7) != level || type == 2) continue;
-        const uint64_t ways = ((r.ebx >> 22) & 0x3FF) + 1;
-        const uint64_t partitions = ((r.ebx >> 12) & 0x3FF) + 1;
-        const uint64_t line = (r.ebx & 0xFFF) + 1;
-        const uint64_t sets = uint64_t{r.ecx} + 1;
-        return static_cast<uint32_t>(ways * partitions * line * sets / 1024);
+        return deterministicCacheKb(r.ebx, r.ecx);
     }
     return 0;
 }
