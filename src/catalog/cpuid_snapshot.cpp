@@ -9,7 +9,6 @@ constexpr uint32_t kMaxCacheSubleaves = 16;
 constexpr uint32_t kMaxLevelSubleaves = 8;
 constexpr uint32_t kMaxLeaf7Subleaves = 3;
 
-uint32_t levelType(const CpuidResult& r) { return (r.ecx >> 8) & 0xFF; }
 uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace quarnex::catalog {
 
+// The level type of a topology sub-leaf (0xB, 0x1F, 0x80000026): 0 ends the
+// list.
+inline uint32_t levelType(const CpuidResult& r) { return (r.ecx >> 8) & 0xFF; }
+
 class CpuidSnapshot final : public CpuidSource {
 public:
     // The captured answer; four zeros for a leaf that was not captured

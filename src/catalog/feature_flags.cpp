@@ -315,8 +315,8 @@ std::span<const FeatureFlag> featureFlags() { return kFlags; }
 std::vector<const char*> setFeatureFlags(CpuidSource& cpu) {
     const uint32_t maxStandard = cpu.cpuid(0, 0).eax;
     const uint32_t maxExtended = validExtendedMaximum(cpu.cpuid(0x80000000u, 0).eax);
-    const uint32_t leaf7Subleaves = maxStandard >= 7 ? cpu.cpuid(7, 0).eax : 0;
     const CpuidResult leaf7 = maxStandard >= 7 ? cpu.cpuid(7, 0) : CpuidResult{};
+    const uint32_t leaf7Subleaves = leaf7.eax;
     const auto announced = [&](uint32_t leaf) {
         for (const AnnouncedLeaf& a : kAnnouncedLeaves) {
             if (a.leaf == leaf) return (registerOf(leaf7, a.reg) >> a.bit & 1) != 0;

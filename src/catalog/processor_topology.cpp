@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "core/deterministic_cache.h"
+
 namespace quarnex::catalog {
 
 namespace {
@@ -18,8 +20,6 @@ uint32_t widthFor(uint32_t count) {
     while (width < 32 && (uint64_t{1} << width) < count) ++width;
     return width;
 }
-
-uint32_t levelType(const CpuidResult& r) { return (r.ecx >> 8) & 0xFF; }
 
 bool isAmdLike(CatalogVendor vendor) { return vendor == CatalogVendor::amd || vendor == CatalogVendor::hygon; }
 
@@ -260,18 +260,15 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             if (type > 3) continue;
             const uint32_t level = (r.eax >> 5) & 7;
             const uint32_t sharing = ((r.eax >> 14) & 0xFFF) + 1;
-            const uint64_t ways = ((r.ebx >> 22) & 0x3FF) + 1;
-            const uint64_t partitions = ((r.ebx >> 12) & 0x3FF) + 1;
-            const uint64_t line = (r.ebx & 0xFFF) + 1;
-            const uint64_t sets = uint64_t{r.ecx} + 1;
+            const uint32_t ways = ((r.ebx >> 22) & 0x3FF) + 1;
+            const uint32_t line = (r.ebx & 0xFFF) + 1;
             const uint32_t width = widthFor(sharing);
             const uint64_t instance = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> width;
             const InstanceKey key{level, type, width, instance};
             ++cacheThreads[key];
             // Fully associative caches report one set and their ways.
             cacheShape[key] = CacheKey{level, type == 1 ? 0u : type == 2 ? 1u : 2u,
-                                       uint32_t(ways * partitions * line * sets / 1024), uint32_t(ways),
-                                       uint32_t(line)};
+                                       deterministicCacheKb(r.ebx, r.ecx), ways, line};
         }
     }
 
