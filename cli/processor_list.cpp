@@ -38,12 +38,20 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
     }
     const uint32_t maxLeaf = system.cpuid(0, 0).eax;
     const CpuidResult leaf1 = maxLeaf >= 1 ? system.cpuid(1, 0) : CpuidResult{};
+    // Leaf 1 EBX[31:24] is the initial APIC ID only where the processor has
+    // the multi-threading flag (EDX bit 28); before that the field is
+    // reserved (Pentium III, K7) and reads 0 on every processor.
+    const bool leaf1ApicDefined = (leaf1.edx >> 28 & 1) != 0;
     const uint32_t initialApic = leaf1.ebx >> 24;
     // The full x2APIC ID where leaf 0Bh reports a topology level.
+    bool apicKnown = leaf1ApicDefined;
     uint32_t apic = initialApic;
     if (maxLeaf >= 0xB) {
         const CpuidResult topology = system.cpuid(0xB, 0);
-        if (topology.ebx != 0) apic = topology.edx;
+        if (topology.ebx != 0) {
+            apic = topology.edx;
+            apicKnown = true;
+        }
     }
     // Leaf 1Ah says something only on a hybrid processor (leaf 7 EDX bit 15).
     const bool hybrid = maxLeaf >= 0x1A && (system.cpuid(7, 0).edx >> 15 & 1);
@@ -53,8 +61,12 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
     char nativeModel[12] = "-";
     if (leaf1A != 0) std::snprintf(nativeModel, sizeof nativeModel, "%06X", unsigned(leaf1A & 0xFFFFFF));
     const std::string coreType = leaf1A != 0 ? coreTypeName(uint8_t(leaf1A >> 24)) : "-";
-    std::snprintf(line, sizeof line, QUARNEX_ROW("u", "u", "u"), unsigned(cpu), unsigned(apic),
-                  maxLeaf >= 1 ? signature : "-", unsigned(initialApic), coreType.c_str(), nativeModel);
+    char apicText[12] = "-";
+    if (apicKnown) std::snprintf(apicText, sizeof apicText, "%u", unsigned(apic));
+    char leaf1ApicText[12] = "-";
+    if (leaf1ApicDefined) std::snprintf(leaf1ApicText, sizeof leaf1ApicText, "%u", unsigned(initialApic));
+    std::snprintf(line, sizeof line, QUARNEX_ROW("u", "s", "s"), unsigned(cpu), apicText,
+                  maxLeaf >= 1 ? signature : "-", leaf1ApicText, coreType.c_str(), nativeModel);
     return line;
 }
 

@@ -720,6 +720,15 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
                                     "  0         0  000006F6          0  -          -",
                                     "  1         1  000006F6          1  -          -",
                                 }));
+    // Two Pentiums without the multi-threading flag: leaf 1 EBX[31:24] is
+    // reserved there, so no APIC ID is shown.
+    const CommandRun p55c = runCommand("--list-cpus --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
+    ASSERT_EQ(p55c.status, 0) << p55c.err;
+    EXPECT_EQ(linesOf(p55c.out), (std::vector<std::string>{
+                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
+                                     "  0         -  00000543          -  -          -",
+                                     "  1         -  00002544          -  -          -",
+                                 }));
     // A hybrid processor: leaf 0Bh's x2APIC ID and leaf 1Ah's core type.
     const CommandRun hybrid = runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/intel-core-ultra-7-155h.test"));
     ASSERT_EQ(hybrid.status, 0) << hybrid.err;
