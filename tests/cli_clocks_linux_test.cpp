@@ -92,7 +92,7 @@ TEST_F(CommandClocks, WithoutDevicesEveryMissingOneIsNamedAndTheCommandMeasures)
     EXPECT_EQ(command["against"], "CLOCK_MONOTONIC_RAW");
     ASSERT_TRUE(command["tsc_mhz"].is_number());  // every x86-64 processor has the counter
     EXPECT_GT(command["tsc_mhz"].get<double>(), 0);
-    EXPECT_GE(command["window_us"].get<int>(), 5000);
+    EXPECT_GE(command["window_us"].get<int>(), 1000);
     EXPECT_EQ(command["cpufreq_base_mhz"], 2900);
     EXPECT_EQ(command["cpufreq_max_mhz"], 4200);
 }

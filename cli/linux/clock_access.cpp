@@ -30,7 +30,7 @@ namespace quarnex::cli {
 namespace {
 
 constexpr const char* kDefaultDeviceRoot = "/dev";
-constexpr unsigned kWindowUs = 5000;
+constexpr unsigned kWindowUs = 1000;
 
 std::string rootFrom(const char* variable, const char* fallback) {
     const char* root = secure_getenv(variable);

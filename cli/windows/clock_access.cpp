@@ -18,7 +18,7 @@ namespace quarnex::cli {
 
 namespace {
 
-constexpr unsigned kWindowUs = 5000;
+constexpr unsigned kWindowUs = 1000;
 
 }  // namespace
 
