@@ -1,7 +1,6 @@
 #include "cli/identification_report.h"
 
 #include <cctype>
-#include <charconv>
 #include <string_view>
 
 #include "catalog/feature_flags.h"
@@ -75,20 +74,28 @@ std::string levelText(const catalog::ProcessorIdentification& id) {
     return text;
 }
 
-// The process's feature size in nanometres as a technology text names it
-// ("90 nm SOI", "Intel 7 (10 nm)", "0.25 micron"); 0 where it names none
-// ("TSMC N7").
-double nanometres(std::string_view text) {
-    for (const auto& [unit, scale] : {std::pair<std::string_view, double>{" nm", 1}, {" micron", 1000}}) {
+// The process's feature size in thousandths of a nanometre as a technology
+// text names it ("90 nm SOI", "Intel 7 (10 nm)", "0.25 micron"); 0 where it
+// names none ("TSMC N7"). Read as integers, digit by digit.
+uint64_t picometres(std::string_view text) {
+    for (const auto& [unit, scale] : {std::pair<std::string_view, uint64_t>{" nm", 1}, {" micron", 1000}}) {
         const size_t at = text.find(unit);
         if (at == std::string_view::npos) continue;
         size_t first = at;
         while (first > 0 && (std::isdigit(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == '.')) {
             --first;
         }
-        double value = 0;
-        const auto [end, error] = std::from_chars(text.data() + first, text.data() + at, value);
-        if (error == std::errc() && end == text.data() + at) return value * scale;
+        const std::string_view number = text.substr(first, at - first);
+        const size_t point = number.find('.');
+        const std::string_view whole = number.substr(0, point);
+        const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+        if (whole.empty() || whole.size() > 6 || fraction.size() > 3 || fraction.find('.') != std::string_view::npos) {
+            continue;
+        }
+        uint64_t value = 0;
+        for (const char c : whole) value = value * 10 + uint64_t(c - '0');
+        for (size_t i = 0; i < 3; ++i) value = value * 10 + (i < fraction.size() ? uint64_t(fraction[i] - '0') : 0);
+        return value * scale;
     }
     return 0;
 }
@@ -182,8 +189,8 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add("Technology", *row->technology ? row->technology : "(none in the catalog)");
         // The library's process where it is another node, not the same one
         // said with less ("90 nm" for "90 nm SOI").
-        const double own = nanometres(row->technology);
-        if (own == 0 || nanometres(answers[QV_TECHNOLOGY]) != own) {
+        const uint64_t own = picometres(row->technology);
+        if (own == 0 || picometres(answers[QV_TECHNOLOGY]) != own) {
             library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
         }
     } else {
