@@ -4,7 +4,6 @@
 
 #include "catalog/processor_identification.h"
 #include "cli/clock_access.h"
-#include "platform/system.h"
 #include "quarnex.h"
 #include "sim/machine.h"
 
@@ -21,10 +20,10 @@ void addHypervisor(std::vector<ClockCause>& causes, const RawIdentification& raw
                       raw.hypervisor.empty() ? "under a hypervisor" : "under a hypervisor (" + raw.hypervisor + ")"});
 }
 
-// CPUID 0x80000007 EDX bit 8 on this processor; -1 when the leaf is absent.
+// CPUID 0x80000007 EDX bit 8; -1 when the leaf is absent.
 int invariantTsc(const RawIdentification& raw) {
     if (raw.maxExtendedLeaf < 0x80000007u) return -1;
-    return int(nativeSeam().cpuid(0x80000007u, 0).edx >> 8 & 1);
+    return int(raw.extendedLeaf7.edx >> 8 & 1);
 }
 
 std::string number(double value, int decimals) {

@@ -22,6 +22,7 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     SeamCpuid cpu(system);
     raw.maxExtendedLeaf = catalog::validExtendedMaximum(system.cpuid(0x80000000u, 0).eax);
     if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = system.cpuid(0x80000001u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = system.cpuid(0x80000007u, 0);
     raw.brand = catalog::brandStringOf(cpu, raw.maxExtendedLeaf);
     if (raw.leaf1.ecx >> 31 & 1) {
         const CpuidResult r = system.cpuid(0x40000000u, 0);

@@ -19,9 +19,10 @@ struct RawIdentification {
     uint32_t maxExtendedLeaf = 0;  // 0 when the extended leaves are absent
     CpuidResult leaf1;
     CpuidResult extendedLeaf1;  // 0x80000001
+    CpuidResult extendedLeaf7;  // 0x80000007 (EDX bit 8: the invariant TSC)
     // The signature's display family and model (extended family added for
-    // family 0xF, extended model put in front for families 6 and 0xF) and
-    // stepping.
+    // base family 0xF, extended model put in front from base family 6 on)
+    // and stepping.
     uint32_t stepping = 0;
     uint32_t displayFamily = 0;
     uint32_t displayModel = 0;
