@@ -91,6 +91,48 @@ TEST(ClockSteps, Lga775PerfStatusBit31) {
     EXPECT_EQ(host.ask(QV_MULTIPLIER), "11.00(6-11)");
 }
 
+// The Pentium E6500 and E6500K differ only in bit 31 of IA32_PERF_STATUS:
+// unread, the bit says nothing, and the name is the one of a clear bit,
+// whether the component is absent, refuses the register, or nothing ran yet.
+TEST(ClockSteps, Lga775PerfStatusBit31UnreadNamesNoUnlockedPart) {
+    const std::string text = machineText("pentium-e6500-lga775.txt");
+    std::string withoutPerfStatus = text;
+    const size_t perfStatusLine = withoutPerfStatus.find("msr 198 ");
+    withoutPerfStatus.erase(perfStatusLine, withoutPerfStatus.find('\n', perfStatusLine) + 1 - perfStatusLine);
+    std::string absent = text;
+    absent.replace(absent.find("acpi 400\n"), 9, "tolm absent\n");
+    const struct {
+        const char* what;
+        std::string machine;
+        const char* name;
+        const char* designation;
+    } cases[] = {
+        {"bit 31 clear", text, "Intel Pentium E6500", "E6500"},
+        {"bit 31 set", text + "msr 198 00000B0086000B20\n", "Intel Pentium E6500K", "E6500K"},
+        {"no IA32_PERF_STATUS", withoutPerfStatus, "Intel Pentium E6500", "E6500"},
+        {"no component", absent, "Intel Pentium E6500", "E6500"},
+    };
+    for (const auto& c : cases) {
+        SimulatedHost host(machineFromText(c.machine));
+        EXPECT_EQ(host.state().record.perfStatusBit31Clear, 1u) << c.what << ", before any detection";
+        EXPECT_EQ(host.state().snapshot.snapPerfStatusBit31Clear, 1u) << c.what << ", before any detection";
+        host.detect();
+        EXPECT_EQ(host.ask(QV_PACKAGE), "LGA775") << c.what;
+        host.ask(QV_L3);
+        host.ask(QV_L2);
+        EXPECT_EQ(host.ask(QV_MODEL_NAME), c.name) << c.what;
+        EXPECT_EQ(host.ask(QV_MODEL_DESIGNATION), c.designation) << c.what;
+    }
+    // A later detection without the component does not keep a set bit of an
+    // earlier one: its flag is reset at the start of every run.
+    SimulatedHost host(machineFromText(absent));
+    host.state().record.perfStatusBit31Clear = 0;
+    host.detect();
+    host.ask(QV_L3);
+    host.ask(QV_L2);
+    EXPECT_EQ(host.ask(QV_MODEL_DESIGNATION), "E6500");
+}
+
 TEST(ClockSteps, AmdWithoutDecodedMultiplierTakesTheApicTimerAsBus) {
     // No clock register: the multiplier comes from TSC 2000 over APIC 200.
     SimulatedHost host(machineFromText(std::string(kAmdK7) + "clock apic 200\n"));

@@ -1,5 +1,6 @@
 // The processor record: everything one detection run learns about the
-// processor it runs on. One module-wide instance; zero at load.
+// processor it runs on. One module-wide instance; zero at load, except for
+// the flags whose zero would claim that a register said something.
 #pragma once
 #include <cstdint>
 
@@ -8,7 +9,8 @@ namespace quarnex {
 struct ProcessorRecord {
     uint32_t graphicsDeviceId = 0;
     int32_t tdpWatts = 0;
-    uint32_t perfStatusBit31Clear = 0;
+    // 1 unless the LGA775 clock step read IA32_PERF_STATUS with bit 31 set.
+    uint32_t perfStatusBit31Clear = 1;
     uint32_t acpiProbeFailed = 0;
     uint8_t blackEditionFlag = 0;
     char modelKey[35] = {};

@@ -51,7 +51,7 @@ struct DetectionSnapshot {
     char scratchText[256] = {};
     int32_t snapLogicalPerPackage = 0;
     char snapModelKey[36] = {};
-    uint32_t snapPerfStatusBit31Clear = 0;
+    uint32_t snapPerfStatusBit31Clear = 1;  // as the record's: nothing read yet
     int32_t snapThreadCount = 0;
 };
 

@@ -13,6 +13,8 @@ void ProcessorRecord::detect(uint16_t pmTimerPort) {
     uint32_t& busy = moduleState().detectionBusy;
     if (busy != 0) return;  // a nested run changes nothing more
     busy = 1;
+    // Cleared again only by the LGA775 clock step, from a register read.
+    perfStatusBit31Clear = 1;
 
     // Pin the thread to the first processor; a refusal (the process affinity
     // lacks it) leaves the run on the processors the process may use.
