@@ -1,6 +1,7 @@
 #include "cli/clock_notes.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "catalog/processor_identification.h"
 #include "cli/clock_access.h"
@@ -18,6 +19,19 @@ void addHypervisor(std::vector<ClockCause>& causes, const RawIdentification& raw
     if (!(raw.leaf1.ecx >> 31 & 1)) return;
     causes.push_back({"hypervisor", "",
                       raw.hypervisor.empty() ? "under a hypervisor" : "under a hypervisor (" + raw.hypervisor + ")"});
+}
+
+// Some clock codes answered and some not: the probe and the timers worked,
+// and what reads "N/A" no clock step of the library computes for this
+// processor (it covers the packages of its own time).
+bool partlyAnswered(const SessionAnswers& answers) {
+    int answered = 0;
+    for (int code : kClockCodes) answered += answers[code] != "N/A";
+    return answered > 0 && answered < int(std::size(kClockCodes));
+}
+
+ClockCause notComputed() {
+    return {"clock_not_computed", "", "no clock step of the library computes them for this processor"};
 }
 
 // CPUID 0x80000007 EDX bit 8; -1 when the leaf is absent.
@@ -55,7 +69,8 @@ ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentific
     ClockNotes notes;
     notes.libraryAnswered = clocksAnswered(answers);
     if (!notes.libraryAnswered) {
-        notes.causes = platformClockCauses(answers[QV_FIRMWARE_PROBE]);
+        notes.causes = partlyAnswered(answers) ? std::vector<ClockCause>{notComputed()}
+                                               : platformClockCauses(answers[QV_FIRMWARE_PROBE]);
         addHypervisor(notes.causes, raw);
     }
     notes.command = measureCommandClock(raw.leaf1.edx >> 4 & 1);
@@ -72,6 +87,8 @@ ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine
         notes.causes.push_back({"machine_no_component", "",
                                 "the machine file has no hardware-access component (a dump of CPUID alone, or "
                                 "tolm absent)"});
+    } else if (partlyAnswered(answers)) {
+        notes.causes.push_back(notComputed());
     } else if (answers[QV_FIRMWARE_PROBE] == "0") {
         notes.causes.push_back({"machine_no_root_pointer", "",
                                 "the machine file holds no ACPI tables the probe can follow (no acpi line)"});

@@ -246,7 +246,10 @@ TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
         bool answered;
         std::vector<std::string> causes;
     } cases[] = {
-        {"acpi-port-400.txt", true, {}},
+        {"clock-core2-conroe-lga775.txt", true, {}},
+        // The bus clock measured, the others computed by no clock step.
+        {"acpi-port-400.txt", false, {"clock_not_computed"}},
+        {"clock-broadwell-h-no-step.txt", false, {"clock_not_computed"}},
         {"component-absent.txt", false, {"machine_no_component"}},
         {"no-root-pointer.txt", false, {"machine_no_root_pointer"}},
     };

@@ -400,7 +400,7 @@ TEST(CommandJson, ItemsByKeyAndWhatCpuidSaysBesideTheAnswers) {
 }
 
 // The command's own identification, after the library's answers: where the
-// library says otherwise (no code name, "0 nm", a core count from an ID-width
+// library says otherwise (no code name, no technology, a core count from an ID-width
 // field) its answer follows, labelled.
 TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
     const CommandRun r = runCommand("--dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test"));
@@ -415,7 +415,7 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
         "  Code name:        Alder Lake-S",
         "    library:        (empty) (query code 2, from the library's own tables)",
         "  Technology:       Intel 7 (10 nm)",
-        "    library:        0 nm (query code 3, from the library's own tables)",
+        "    library:        N/A (query code 3, from the library's own tables)",
         "  Topology:         1 package; per package 16 cores, 24 threads",
         "    library:        64 (query code 1, the library's count of cores per package)",
         "  Read from:        leaf 1F on 24 logical processors",
@@ -467,7 +467,7 @@ TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
         {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
          {"  Code name:        Strix Point",
           "    library:        Unknown CPU (query code 2, from the library's own tables)",
-          "  Technology:       TSMC N4P", "    library:        0 nm (query code 3, from the library's own tables)",
+          "  Technology:       TSMC N4P", "    library:        N/A (query code 3, from the library's own tables)",
           "  Topology:         1 package; per package 12 cores, 24 threads",
           "    library:        24 (query code 1, the library's count of cores per package)"}},
         {"libcpuid/intel-core-ultra-9-288v.test",

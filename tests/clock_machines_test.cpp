@@ -5,7 +5,9 @@
 // 100.0043 MHz.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "simulated_host.h"
 
@@ -51,6 +53,9 @@ const ClockAnswers kMachines[] = {
     {"clock-phenom2-deneb.txt", "3000.13", "200.01", "3000.00", "15.00", "a24.bmp"},
     // Family 15h: P1 of the table after two boost states (3300), halved.
     {"clock-bulldozer-zambezi.txt", "1650.00", "200.01", "1650.00", "8.25", "a1.bmp"},
+    // Broadwell-H, after every package of the socket steps: the APIC timer
+    // is measured, and no step computes a core clock or a multiplier.
+    {"clock-broadwell-h-no-step.txt", "N/A", "100.00", "N/A", "N/A", "i12.bmp"},
 };
 
 TEST(ClockMachines, ClockCodesAnswerTheSimulatedClocks) {
@@ -63,6 +68,38 @@ TEST(ClockMachines, ClockCodesAnswerTheSimulatedClocks) {
         EXPECT_EQ(host.ask(QV_MULTIPLIER), m.multiplier) << m.file;
         EXPECT_EQ(host.ask(QV_LOGO_FILE), m.logo) << m.file;
     }
+}
+
+bool readsZero(const std::string& answer) {
+    return answer.rfind("0.00", 0) == 0 || answer.rfind("-0.00", 0) == 0;
+}
+
+// Every dump replayed as root on a bare-metal machine sees it: the component,
+// its registers (none where the dump lists none), the ACPI tables and a
+// working timer. A clock, multiplier or process that no step computed is
+// "N/A", never a zero.
+TEST(ClockMachines, WhatNoStepComputedReadsNotApplicable) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().string());
+    }
+    paths.push_back(machinePath("clock-broadwell-h-no-step.txt"));
+    ASSERT_GT(paths.size(), 40u);
+    int busAnswered = 0;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        quarnex::sim::Machine machine = machineFromFile(path);
+        machine.tolmAbsent = false;
+        if (!machine.acpiPm1aPort) machine.acpiPm1aPort = 0x400;
+        SimulatedHost host(std::move(machine));
+        EXPECT_NE(host.detect(), "0");
+        for (int code : {QV_RATED_CLOCK, QV_BUS_CLOCK, QV_CORE_CLOCK, QV_MULTIPLIER}) {
+            EXPECT_FALSE(readsZero(host.ask(code))) << "code " << code << ": " << host.ask(code);
+        }
+        busAnswered += host.ask(QV_BUS_CLOCK) != "N/A";
+        EXPECT_NE(host.ask(QV_TECHNOLOGY), "0 nm");
+    }
+    EXPECT_EQ(busAnswered, int(paths.size()));  // the APIC timer runs on every one
 }
 
 TEST(ClockMachines, BlackEditionWhereNoMaximumClockIsSet) {

@@ -278,8 +278,10 @@ TEST(ClockSteps, AStuckTimerFinishesDetectionWithFiniteClocks) {
     for (const std::string& answer : {codes.rated, codes.bus, codes.core, codes.multiplier}) {
         EXPECT_TRUE(readsAsNumber(answer)) << answer;
     }
-    EXPECT_EQ(codes.bus, "0.00");
-    EXPECT_EQ(codes.multiplier, "0.00(12-24)");
+    // The timer never advanced: no bus clock and no multiplier were computed,
+    // and the range of the registers shows with a multiplier only.
+    EXPECT_EQ(codes.bus, "N/A");
+    EXPECT_EQ(codes.multiplier, "N/A");
     EXPECT_EQ(host.ask(QV_LOGO_FILE), "i28.bmp");  // the register steps still ran
 }
 

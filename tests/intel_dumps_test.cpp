@@ -69,7 +69,7 @@ const DumpAnswers kDumps[] = {
     {"GenuineIntel0020652_Clarkdale_CPUID.txt", "Clarkdale", "32 nm", "LGA1156", "i12.bmp", "0"},
     {"GenuineIntel00206A7_SandyBridge_CPUID.txt", "Sandy Bridge", "32 nm", "LGA1155", "i12.bmp", "0"},
     // Full model 55 has no rule: no name, no package, no technology.
-    {"GenuineIntel0030679_Silvermont_CPUID.txt", "", "0 nm", "N/A", "i12.bmp", "0"},
+    {"GenuineIntel0030679_Silvermont_CPUID.txt", "", "N/A", "N/A", "i12.bmp", "0"},
     // Full model 58 is always "Ivy Bridge", not the header's "Ivy Bridge-DT".
     {"GenuineIntel00306A9_IvyBridge_CPUID.txt", "Ivy Bridge", "22 nm", "LGA1155", "i12.bmp", "0"},
     {"GenuineIntel00306C3_Haswell2_CPUID.txt", "Haswell", "22 nm", "LGA1150", "i12.bmp", "0"},

@@ -29,20 +29,21 @@ TEST(FirmwareThroughTheCommand, TimerPortAndClockAnswers) {
     const struct {
         const char* machine;
         const char* port;
-        bool clocksAnswered;  // codes 25 to 28 are not "N/A" once the probe succeeded
+        const char* bus;  // code 26: the APIC timer is measured once the probe succeeded
     } cases[] = {
-        {"acpi-port-400.txt", "1032", true},
-        {"root-pointer-odd-offset.txt", "6152", true},
-        {"no-root-pointer.txt", "0", false},
-        {"component-absent.txt", "0", false},
+        {"acpi-port-400.txt", "1032", "133.34"},
+        {"root-pointer-odd-offset.txt", "6152", "100.00"},
+        {"no-root-pointer.txt", "0", "N/A"},
+        {"component-absent.txt", "0", "N/A"},
     };
     for (const auto& c : cases) {
         const nlohmann::json answers = answersFor(c.machine);
         ASSERT_TRUE(answers.is_object()) << c.machine;
         EXPECT_EQ(answers["-1"], c.port) << c.machine;
-        for (int code = 25; code <= 28; ++code) {
-            EXPECT_EQ(answers[std::to_string(code)] != "N/A", c.clocksAnswered) << c.machine << " code " << code;
-        }
+        EXPECT_EQ(answers["26"], c.bus) << c.machine;
+        // No clock step covers these processors: the rated clock, the core
+        // clock and the multiplier are computed by nothing.
+        for (const char* code : {"25", "27", "28"}) EXPECT_EQ(answers[code], "N/A") << c.machine << " code " << code;
     }
 }
 

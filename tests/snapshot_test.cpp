@@ -18,7 +18,7 @@ TEST(SnapshotClocks, MultiplierRoundsUpOnlyAboveOneHalf) {
         double stored;
     } cases[] = {
         {11.5, "11.50", 11.5}, {11.6, "12.00", 12.0}, {11.4, "11.40", 11.4},
-        {9.51, "10.00", 10.0}, {9.5, "9.50", 9.5},    {0.0, "0.00", 0.0},
+        {9.51, "10.00", 10.0}, {9.5, "9.50", 9.5},    {0.0, "", 0.0},  // none computed: "N/A"
         // The quotient of a hostile APERF count and one APIC tick: beyond
         // every integer type.
         {6.4e19, "64000000000000000000.00", 6.4e19},

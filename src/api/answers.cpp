@@ -99,7 +99,10 @@ const char* answerQuery(ModuleState& m, int32_t queryCode, const char* portText)
         break;
     case 1: decimalText(out, kResultCap, s.snapCoreCount); break;
     case 2: return s.snapCodeName;
-    case 3: return s.snapTechnology;
+    case 3:
+        // "0 nm" is the text of a technology the tables did not name.
+        if (std::strcmp(s.snapTechnology, "0 nm") == 0) break;
+        return s.snapTechnology;
     case 4: copyText(out, kResultCap, s.snapPackage); break;
     case 5: copyText(out, kResultCap, identifierText()); break;
     case 6: copyText(out, kResultCap, s.snapProcessorType); break;

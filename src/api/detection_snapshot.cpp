@@ -9,9 +9,26 @@
 
 namespace quarnex {
 
+namespace {
+
+// A clock or multiplier that a step computed is a positive number; one that
+// no step computed is still 0, and its text stays empty: the query then
+// answers "N/A" instead of a zero the hardware never gave.
+bool computed(double value) { return value > 0.0; }
+
+void clockText(char* out, size_t cap, double value) {
+    if (computed(value)) {
+        formatText(out, cap, "%4.2f", value);
+    } else {
+        out[0] = '\0';
+    }
+}
+
+}  // namespace
+
 void formatClockTexts(DetectionSnapshot& snap, ProcessorRecord& record) {
-    formatText(snap.textBusClock, sizeof snap.textBusClock, "%4.2f", record.busClock);
-    formatText(snap.textCoreClock, sizeof snap.textCoreClock, "%4.2f", record.coreClock);
+    clockText(snap.textBusClock, sizeof snap.textBusClock, record.busClock);
+    clockText(snap.textCoreClock, sizeof snap.textCoreClock, record.coreClock);
 
     // A fraction above one half rounds up (and the record keeps the rounded
     // value); a fraction of exactly one half or less stays. std::trunc, not a
@@ -23,12 +40,14 @@ void formatClockTexts(DetectionSnapshot& snap, ProcessorRecord& record) {
         x = whole + 1.0;
         record.multiplier = x;
     }
-    formatText(snap.textMultiplier, sizeof snap.textMultiplier, "%4.2f", x);
-    formatText(snap.textRatedClock, sizeof snap.textRatedClock, "%4.2f", x * record.busClock);
+    clockText(snap.textMultiplier, sizeof snap.textMultiplier, x);
+    clockText(snap.textRatedClock, sizeof snap.textRatedClock,
+              computed(x) && computed(record.busClock) ? x * record.busClock : 0.0);
 
     snap.snapMinMultiplier = record.minMultiplier;
     snap.snapMaxMultiplier = record.maxMultiplier;
-    if (snap.snapMinMultiplier >= 0 && snap.snapMaxMultiplier >= 0 &&
+    // The range belongs to a multiplier; without one the answer is "N/A".
+    if (computed(x) && snap.snapMinMultiplier >= 0 && snap.snapMaxMultiplier >= 0 &&
         snap.snapMaxMultiplier > snap.snapMinMultiplier) {
         char range[32];
         formatText(range, sizeof range, record.maxMultiplierHalf == 1 ? "(%d-%d.5)" : "(%d-%d)",
