@@ -493,8 +493,11 @@ bool beginsWord(std::string_view line, std::string_view word) {
 
 // "KEYWORD" and a hexadecimal word after blanks: the start of a record of the
 // Windows tools ("CPUID 00000001", "MSR 00000198"), as against their text
-// lines ("CPUID Manufacturer : GenuineIntel", "MSR Registers"). A keyword
-// alone on its line is a record cut short.
+// lines ("CPUID Manufacturer : GenuineIntel", "MSR Registers"), whose words
+// begin with a letter. A keyword alone on its line is a record cut short, and
+// one followed by a word that begins with anything but a letter is a record
+// whose index is spelled wrong ("MSR -0000198:", "MSR 0x198:"): read as a
+// record, it is refused at its line instead of passing for text.
 bool startsToolRecord(std::string_view line, std::string_view keyword) {
     line = trim(line);
     if (line.substr(0, keyword.size()) != keyword) return false;
@@ -502,6 +505,8 @@ bool startsToolRecord(std::string_view line, std::string_view keyword) {
     if (rest.empty()) return true;
     if (!isBlank(rest.front())) return false;
     rest = trim(rest);
+    const char first = rest.front();
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) return true;
     size_t digits = 0;
     while (digits < rest.size() && hexDigit(rest[digits]) >= 0) ++digits;
     return digits > 0 && (digits == rest.size() || isBlank(rest[digits]) || rest[digits] == ':');
