@@ -97,6 +97,30 @@ TEST_F(CommandClocks, WithoutDevicesEveryMissingOneIsNamedAndTheCommandMeasures)
     EXPECT_EQ(command["cpufreq_max_mhz"], 4200);
 }
 
+// FIFOs where the devices and the kernel's files are: opened as they were,
+// each would wait for a writer forever. They are no devices, so the command
+// names them missing, and finishes (bounded by `timeout`: a hang fails this
+// test only).
+TEST_F(CommandClocks, FifosInPlaceOfTheDevicesAreNoDevices) {
+    std::vector<std::string> fifos = {"/dev/mem", "/dev/port", "/sys/kernel/security/lockdown",
+                                      "/sys/firmware/efi/systab", "/sys/firmware/acpi/tables/FACP"};
+    for (long cpu = 0; cpu < sysconf(_SC_NPROCESSORS_CONF); ++cpu) {
+        fifos.push_back("/dev/cpu/" + std::to_string(cpu) + "/msr");
+        fifos.push_back("/sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/cpufreq/base_frequency");
+    }
+    for (const std::string& fifo : fifos) {
+        makeFolders(fifo.substr(0, fifo.rfind('/')));
+        ASSERT_EQ(mkfifo((top_ + fifo).c_str(), 0644), 0) << fifo;
+    }
+    const CommandRun r = runCommand("--json", "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" + top_ +
+                                                  "/sys' timeout 60");
+    ASSERT_EQ(r.status, 0) << "124: the command hangs; " << r.err;
+    const json c = json::parse(r.out)["clocks"];
+    EXPECT_EQ(c["library_answered"], false);
+    EXPECT_EQ(causesWithoutHypervisor(c), (std::vector<std::string>{"mem_missing", "port_missing", "msr_missing"}));
+    EXPECT_TRUE(c["command"]["cpufreq_base_mhz"].is_null());
+}
+
 TEST_F(CommandClocks, UnderAHypervisorItIsNamedLast) {
     if (!underHypervisor()) GTEST_SKIP() << "this machine runs on no hypervisor";
     const CommandRun r = run("--json");

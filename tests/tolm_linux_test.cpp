@@ -4,9 +4,15 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "command_run.h"
 #include "core/tolm_abi.h"
@@ -44,6 +51,84 @@ void plant(const std::string& root, const std::string& device, uint64_t offset, 
     ASSERT_GE(fd, 0) << path;
     ASSERT_EQ(pwrite(fd, bytes, length, off_t(offset)), ssize_t(length));
     close(fd);
+}
+
+// How a child process ended: its exit status, the signal that ended it, or
+// stopped after running longer than it was given.
+struct ChildEnd {
+    bool overran = false;
+    int signal = 0;
+    int status = -1;
+};
+
+// Runs `body` (which returns the exit status) in a child process of its own,
+// so that a crash or a hang there fails the test instead of ending the
+// suite; the child is killed when it runs past `bound` (a generous bound,
+// far above the time the work takes: it only tells a hang apart).
+template <typename Body>
+ChildEnd runInChild(Body body, std::chrono::seconds bound = std::chrono::seconds(60)) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) _exit(body());
+    ChildEnd end;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    int raw = 0;
+    while (waitpid(pid, &raw, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &raw, 0);
+            end.overran = true;
+            return end;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFSIGNALED(raw)) end.signal = WTERMSIG(raw);
+    if (WIFEXITED(raw)) end.status = WEXITSTATUS(raw);
+    return end;
+}
+
+std::string describe(const ChildEnd& end) {
+    if (end.overran) return "did not finish: it hangs";
+    if (end.signal != 0) return "ended by signal " + std::to_string(end.signal) + " (" + strsignal(end.signal) + ")";
+    return "exit status " + std::to_string(end.status);
+}
+
+// What stands in for a device: something that is not one.
+enum class Standee { fifo, socket, deviceZero, directory };
+
+const char* standeeName(Standee s) {
+    switch (s) {
+    case Standee::fifo: return "a FIFO";
+    case Standee::socket: return "a socket";
+    case Standee::deviceZero: return "/dev/zero";
+    case Standee::directory: return "a directory";
+    }
+    return "";
+}
+
+// Puts `what` at `path` (its folders made as needed).
+void placeStandee(const std::string& path, Standee what) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    unlink(path.c_str());
+    switch (what) {
+    case Standee::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
+    case Standee::socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.size(), sizeof address.sun_path) << path;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+        close(fd);
+        break;
+    }
+    case Standee::deviceZero: ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0) << path; break;
+    case Standee::directory: ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; break;
+    }
 }
 
 class LinuxComponent : public ::testing::Test {
@@ -171,6 +256,124 @@ TEST_F(LinuxComponent, MapsPhysicalMemoryAndReleasesItByToken) {
     void* buffer = copy;
     EXPECT_EQ(tolm_.MapMem_Phys_To_Linear(0xE0100, 0, sizeof copy, &buffer), 0);
     EXPECT_EQ(buffer, nullptr);
+}
+
+// A FIFO, a socket, another device or a folder where a device is expected:
+// every access fails at once. Opened as it was, a FIFO blocks forever, and
+// /dev/zero mapped as memory raises SIGBUS when read; each case runs in a
+// child of its own, so that a hang or a crash fails the test only.
+TEST_F(LinuxComponent, SpecialFilesInPlaceOfTheDevicesFailAtOnce) {
+    const long cpus = sysconf(_SC_NPROCESSORS_CONF);
+    for (const char* device : {"cpu/N/msr", "port", "mem"}) {
+        for (Standee standee : {Standee::fifo, Standee::socket, Standee::deviceZero, Standee::directory}) {
+            const std::string what = std::string(device) + " is " + standeeName(standee);
+            std::system(("rm -rf '" + root_ + "'/*").c_str());
+            if (std::string(device) == "cpu/N/msr") {
+                for (long cpu = 0; cpu < cpus; ++cpu) {
+                    placeStandee(root_ + "/cpu/" + std::to_string(cpu) + "/msr", standee);
+                }
+            } else {
+                placeStandee(root_ + "/" + device, standee);
+            }
+            const ChildEnd end = runInChild([this] {
+                uint32_t halves[2] = {7, 7};
+                if (tolm_.ReadMSR(0x10, halves) != 0) return 1;
+                if (tolm_.qv_inpd(0x408) != 0xFFFFFFFFu || tolm_.qv_inp(0x80) != 0xFFu) return 2;
+                tolm_.qv_outpd(0xCF8, 0x80000000u);
+                const TolmMapping mapping = tolm_.MapMemEx(0xF0000, 0, 0x10000);
+                if (mapping.linear != 0) {
+                    volatile const uint8_t* area = reinterpret_cast<const uint8_t*>(mapping.linear);
+                    return area[0x6A40] == 0 ? 3 : 4;  // a mapping of something that is no memory
+                }
+                if (tolm_.MapMem(0xFEE00300, 0x200) != 0) return 5;
+                uint8_t copy[16];
+                void* buffer = copy;
+                if (tolm_.MapMem_Phys_To_Linear(0xF6A40, 0, sizeof copy, &buffer) != 0) return 6;
+                return 0;
+            }, std::chrono::seconds(20));
+            EXPECT_FALSE(end.overran) << what;
+            EXPECT_EQ(end.signal, 0) << what << ": " << describe(end);
+            EXPECT_EQ(end.status, 0) << what << ": " << describe(end);
+        }
+    }
+}
+
+// The library as a host loads it (libquarnex.so with libtolm.so.1 beside it),
+// in a child process of the test, over stand-in device files and a stand-in
+// sysfs of the test's own.
+class LinuxHostProbes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quarnex-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        top_ = pattern;
+        for (const char* folder : {"/dev", "/sys"}) mkdir((top_ + folder).c_str(), 0755);
+        setenv("QUARNEX_TOLM_DEVICE_ROOT", (top_ + "/dev").c_str(), 1);
+        setenv("QUARNEX_SYSFS_ROOT", (top_ + "/sys").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("QUARNEX_TOLM_DEVICE_ROOT");
+        unsetenv("QUARNEX_SYSFS_ROOT");
+        std::system(("rm -rf '" + top_ + "'").c_str());
+    }
+    // Physical memory up to the local-APIC registers (a sparse file): the
+    // root pointer at 0xF6A40 when asked, the root table at 0xE0000, the
+    // fixed description table at 0xE0100 with its event block at 0x400.
+    void plantMemory(bool rootPointer) {
+        if (rootPointer) {
+            uint8_t pointer[20] = {'R', 'S', 'D', ' ', 'P', 'T', 'R', ' ', 0, 'Q', 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x0E, 0x00};
+            uint8_t sum = 0;
+            for (uint8_t b : pointer) sum = uint8_t(sum + b);
+            pointer[8] = uint8_t(-sum);
+            plant(top_ + "/dev", "mem", 0xF6A40, pointer, sizeof pointer);
+        }
+        const uint8_t firstEntry[4] = {0x00, 0x01, 0x0E, 0x00};
+        const uint8_t eventBlock[4] = {0x00, 0x04, 0x00, 0x00};
+        plant(top_ + "/dev", "mem", 0xE0024, firstEntry, sizeof firstEntry);
+        plant(top_ + "/dev", "mem", 0xE0138, eventBlock, sizeof eventBlock);
+        ASSERT_EQ(truncate((top_ + "/dev/mem").c_str(), off_t(0xFEE01000)), 0);
+    }
+    // In the child: loads the library and asks query code -1 `probes` times;
+    // 0 when every answer is `port`, else 1 + the number of the first probe
+    // that answered otherwise (at most 250).
+    static int probeRepeatedly(int probes, const char* port) {
+        void* handle = dlopen(QUARNEX_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return 251;
+        using QvFuncType = const char* (*)(int, int, const char*, char*);
+        const auto qvFunc = reinterpret_cast<QvFuncType>(dlsym(handle, "QvFunc"));
+        if (!qvFunc) return 252;
+        for (int i = 0; i < probes; ++i) {
+            if (std::strcmp(qvFunc(-1, 0, "", nullptr), port) != 0) return 1 + std::min(i, 249);
+        }
+        return 0;
+    }
+
+    std::string top_;
+};
+
+// Something that is no memory and no sysfs file where they are expected: the
+// probe fails at once ("0"), without a crash or a hang.
+TEST_F(LinuxHostProbes, NoMemoryAndNoSysfsFileFailTheProbe) {
+    const struct {
+        const char* what;
+        const char* file;  // below the test's folder
+        Standee standee;
+        bool rootPointer;  // in the stand-in memory, when it is planted
+    } cases[] = {
+        {"dev/mem is /dev/zero", "/dev/mem", Standee::deviceZero, true},
+        {"dev/mem is a FIFO", "/dev/mem", Standee::fifo, true},
+        {"systab is a FIFO", "/sys/firmware/efi/systab", Standee::fifo, false},
+        {"FACP is a FIFO", "/sys/firmware/acpi/tables/FACP", Standee::fifo, false},
+        {"systab is /dev/zero", "/sys/firmware/efi/systab", Standee::deviceZero, false},
+    };
+    for (const auto& c : cases) {
+        std::system(("rm -rf '" + top_ + "/dev' '" + top_ + "/sys'; mkdir '" + top_ + "/dev' '" + top_ + "/sys'").c_str());
+        if (std::string(c.file) != "/dev/mem") plantMemory(c.rootPointer);
+        placeStandee(top_ + c.file, c.standee);
+        const ChildEnd end = runInChild([] { return probeRepeatedly(2, "0"); }, std::chrono::seconds(20));
+        EXPECT_FALSE(end.overran) << c.what;
+        EXPECT_EQ(end.status, 0) << c.what << ": " << describe(end);
+    }
 }
 
 // The command on this machine as an unprivileged user runs it: the real

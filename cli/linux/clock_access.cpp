@@ -21,6 +21,7 @@
 #include "cli/component_notice.h"
 #include "cli/linux/clock_causes.h"
 #include "platform/hardware_access.h"
+#include "platform/linux/device_files.h"
 #include "platform/linux/published_acpi.h"
 #include "platform/root_pointer.h"
 #include "platform/system.h"
@@ -45,17 +46,18 @@ DeviceState stateOf(int error) {
                                                                                   : DeviceState::refused;
 }
 
-// Opens the device read-only, as a test of access; -1 (and `state`) when it
+// Opens the device read-only, as a test of access, as the component opens
+// it (something else in its place is no device); -1 (and `state`) when it
 // cannot be opened.
-int openDevice(const std::string& path, DeviceState& state) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int openDevice(const std::string& path, const AcceptedFile& accepted, DeviceState& state) {
+    const int fd = openAcceptedFile(path.c_str(), O_RDONLY, accepted);
     state = fd >= 0 ? DeviceState::open : stateOf(errno);
     return fd;
 }
 
 // At most `cap` bytes of a small text file; empty when it cannot be read.
 std::string readText(const std::string& path, size_t cap = 256) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openAcceptedFile(path.c_str(), O_RDONLY, kRegularFileOnly);
     if (fd < 0) return "";
     std::string text(cap, '\0');
     const ssize_t got = read(fd, text.data(), cap);
@@ -92,7 +94,7 @@ DeviceState portAccess(const std::string& root, uint16_t port) {
     (void)port;
 #endif
     DeviceState state = DeviceState::open;
-    const int fd = openDevice(root + "/port", state);
+    const int fd = openDevice(root + "/port", kPortDevice, state);
     if (fd >= 0) close(fd);
     return state;
 }
@@ -135,14 +137,14 @@ std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
     const int cpu = sched_getcpu();
     access.cpu = cpu >= 0 ? cpu : 0;
 
-    const int memFd = openDevice(access.deviceRoot + "/mem", access.mem);
+    const int memFd = openDevice(access.deviceRoot + "/mem", kMemoryDevice, access.mem);
     if (memFd >= 0) {
         access.area = firmwareArea(memFd);
         close(memFd);
     }
     const long port = std::strtol(portAnswer.c_str(), nullptr, 10);
     access.port = portAccess(access.deviceRoot, port > 0 && port < 0xFFFC ? uint16_t(port) : uint16_t(0xCF8));
-    const int msrFd = openDevice(access.deviceRoot + "/cpu/" + std::to_string(access.cpu) + "/msr", access.msr);
+    const int msrFd = openDevice(access.deviceRoot + "/cpu/" + std::to_string(access.cpu) + "/msr", kMsrDevice, access.msr);
     if (msrFd >= 0) close(msrFd);
 
     access.uefi = exists(sysfs + "/firmware/efi");

@@ -9,8 +9,10 @@
 // (ioperm, root), the accesses are the in and out instructions of their
 // width; /dev/port serves otherwise.
 //
-// Every failure is a failed call: a missing or short device file, a range
-// that cannot be mapped, a full mapping table. The device root is /dev;
+// Every failure is a failed call: a missing or short device file, something
+// else in its place (a FIFO, a socket, another device: it would block or
+// fault), a range that cannot be mapped, a full mapping table. The device
+// root is /dev;
 // QUARNEX_TOLM_DEVICE_ROOT names another one (tests point it at regular files
 // standing in for the devices; a set-user-ID host ignores it).
 #define _FILE_OFFSET_BITS 64
@@ -32,6 +34,7 @@
 #include <cstring>
 
 #include "core/tolm_abi.h"
+#include "platform/linux/device_files.h"
 
 namespace {
 
@@ -57,12 +60,23 @@ bool portInstructions(uint32_t port, size_t width) {
 #endif
 }
 
-// Opens ROOT/`device`; -1 on failure (also when the path does not fit).
-int openDevice(const char* device, int flags) {
+using quarnex::AcceptedFile;
+using quarnex::kMemoryDevice;
+using quarnex::kMsrDevice;
+using quarnex::kPortDevice;
+
+// Opens ROOT/`device` when it is that device or a regular file standing in
+// for it; -1 on failure (also when the path does not fit).
+int openDevice(const char* device, int flags, const AcceptedFile& accepted, struct stat& info) {
     char path[4096];
     const int n = std::snprintf(path, sizeof path, "%s/%s", deviceRoot(), device);
     if (n < 0 || size_t(n) >= sizeof path) return -1;
-    return open(path, flags | O_CLOEXEC);
+    return quarnex::openAcceptedFile(path, flags, accepted, info);
+}
+
+int openDevice(const char* device, int flags, const AcceptedFile& accepted) {
+    struct stat info {};
+    return openDevice(device, flags, accepted, info);
 }
 
 // Moves all `length` bytes at `offset` with pread or pwrite, or fails.
@@ -78,8 +92,8 @@ bool transferWhole(int fd, Byte* p, size_t length, uint64_t offset, Transfer tra
     return true;
 }
 
-bool readDevice(const char* device, void* out, size_t length, uint64_t offset) {
-    const int fd = openDevice(device, O_RDONLY);
+bool readDevice(const char* device, const AcceptedFile& accepted, void* out, size_t length, uint64_t offset) {
+    const int fd = openDevice(device, O_RDONLY, accepted);
     if (fd < 0) return false;
     const bool ok = transferWhole(fd, static_cast<uint8_t*>(out), length, offset, pread);
     close(fd);
@@ -98,7 +112,7 @@ uint32_t portIn(uint32_t port, size_t width) {
     }
 #endif
     uint8_t bytes[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-    if (!readDevice("port", bytes, width, port)) return allOnes;
+    if (!readDevice("port", kPortDevice, bytes, width, port)) return allOnes;
     uint32_t value = 0;
     for (size_t i = 0; i < width; ++i) value |= uint32_t(bytes[i]) << (8 * i);
     return value;
@@ -115,7 +129,7 @@ void portOut(uint32_t port, uint32_t value, size_t width) {
         return;
     }
 #endif
-    const int fd = openDevice("port", O_WRONLY);
+    const int fd = openDevice("port", O_WRONLY, kPortDevice);
     if (fd < 0) return;
     const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
     transferWhole(fd, bytes, width, port, pwrite);
@@ -150,26 +164,27 @@ TolmMapping mapPhysical(uint64_t address, uint32_t length) {
     const size_t mapLength = size_t(address - aligned) + length;
 
     const MappingGuard lock;
-    Mapping* slot = nullptr;
-    for (Mapping& m : mappings) {
-        if (m.token == 0) {
-            slot = &m;
-            break;
-        }
-    }
-    if (!slot) return failed;
-
+    // Only the memory device itself, or a regular file standing in for it:
+    // another device mapped shared (/dev/zero) raises SIGBUS when touched.
+    struct stat info {};
     bool writable = true;
-    int fd = openDevice("mem", O_RDWR | O_SYNC);
+    int fd = openDevice("mem", O_RDWR | O_SYNC, kMemoryDevice, info);
     if (fd < 0) {
         writable = false;
-        fd = openDevice("mem", O_RDONLY | O_SYNC);
+        fd = openDevice("mem", O_RDONLY | O_SYNC, kMemoryDevice, info);
     }
     if (fd < 0) return failed;
     // A regular file standing in for the device is mapped only within its
-    // size: touching a page past its end would raise SIGBUS.
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && aligned + mapLength > uint64_t(info.st_size))) {
+    // size: touching a page past its end would raise SIGBUS too.
+    if (S_ISREG(info.st_mode) && aligned + mapLength > uint64_t(info.st_size)) {
+        close(fd);
+        return failed;
+    }
+    Mapping* slot = nullptr;
+    for (Mapping& m : mappings) {
+        if (m.token == 0 && !slot) slot = &m;
+    }
+    if (!slot) {
         close(fd);
         return failed;
     }
@@ -209,7 +224,7 @@ int TOLM_CDECL ReadMSR(uint32_t index, uint32_t value[2]) {
     char device[64];
     std::snprintf(device, sizeof device, "cpu/%d/msr", cpu);
     uint8_t bytes[8];
-    if (!readDevice(device, bytes, sizeof bytes, index)) return 0;
+    if (!readDevice(device, kMsrDevice, bytes, sizeof bytes, index)) return 0;
     value[0] = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
     value[1] = uint32_t(bytes[4]) | uint32_t(bytes[5]) << 8 | uint32_t(bytes[6]) << 16 | uint32_t(bytes[7]) << 24;
     return 1;
@@ -224,7 +239,7 @@ int TOLM_CDECL UnMapMemEx(uintptr_t linear, uint32_t token) { return unmapPhysic
 int TOLM_CDECL MapMem_Phys_To_Linear(uint32_t physLow, uint32_t physHigh, uint32_t length, void** buffer) {
     if (!buffer) return 0;
     if (!*buffer) return 0;
-    if (!readDevice("mem", *buffer, length, uint64_t(physHigh) << 32 | physLow)) {
+    if (!readDevice("mem", kMemoryDevice, *buffer, length, uint64_t(physHigh) << 32 | physLow)) {
         *buffer = nullptr;
         return 0;
     }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/device_files.h"
+
 namespace quarnex {
 
 namespace {
@@ -36,7 +38,8 @@ long readWhole(const char* file, uint8_t* out, size_t cap) {
     char path[4096];
     const int n = std::snprintf(path, sizeof path, "%s/%s", sysfsRoot(), file);
     if (n < 0 || size_t(n) >= sizeof path) return -1;
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // A regular file, as sysfs has them; a FIFO in its place would block.
+    const int fd = openAcceptedFile(path, O_RDONLY, kRegularFileOnly);
     if (fd < 0) return -1;
     size_t used = 0;
     bool failed = false;
