@@ -258,6 +258,36 @@ TEST_F(LinuxComponent, MapsPhysicalMemoryAndReleasesItByToken) {
     EXPECT_EQ(buffer, nullptr);
 }
 
+// A host that maps a range again (the library maps the local-APIC window at
+// every probe and never releases it) gets the same mapping, one reference
+// more, instead of using up a slot each time.
+TEST_F(LinuxComponent, TheSameRangeMappedAgainIsOneMapping) {
+    const uint8_t table[4] = {0x00, 0x04, 0x00, 0x00};
+    plant(root_, "mem", 0xE0138, table, sizeof table);
+    const TolmMapping first = tolm_.MapMemEx(0xE0100, 0, 0x3C);
+    ASSERT_NE(first.linear, 0u);
+    const TolmMapping again = tolm_.MapMemEx(0xE0100, 0, 0x3C);
+    EXPECT_EQ(again.linear, first.linear);
+    EXPECT_EQ(again.token, first.token);
+    const TolmMapping other = tolm_.MapMemEx(0xE0100, 0, 0x3B);  // another length: another mapping
+    ASSERT_NE(other.linear, 0u);
+    EXPECT_NE(other.token, first.token);
+    // Each mapping is released as often as it was handed out.
+    EXPECT_NE(tolm_.UnMapMemEx(first.linear, first.token), 0);
+    EXPECT_NE(tolm_.UnMapMemEx(again.linear, again.token), 0);
+    EXPECT_EQ(tolm_.UnMapMemEx(first.linear, first.token), 0);
+    EXPECT_NE(tolm_.UnMapMemEx(other.linear, other.token), 0);
+
+    // A thousand mappings of one range, none released, leave the slots for
+    // every other range.
+    for (int i = 0; i < 1000; ++i) ASSERT_NE(tolm_.MapMemEx(0xE0100, 0, 0x3C).linear, 0u) << "mapping " << i;
+    for (uint32_t length = 1; length <= 16; ++length) {
+        const TolmMapping m = tolm_.MapMemEx(0xE0100, 0, length);
+        ASSERT_NE(m.linear, 0u) << length;
+        EXPECT_NE(tolm_.UnMapMemEx(m.linear, m.token), 0);
+    }
+}
+
 // A FIFO, a socket, another device or a folder where a device is expected:
 // every access fails at once. Opened as it was, a FIFO blocks forever, and
 // /dev/zero mapped as memory raises SIGBUS when read; each case runs in a
@@ -350,6 +380,16 @@ protected:
 
     std::string top_;
 };
+
+// The library maps the local-APIC window at every probe and keeps it: a host
+// that asks query code -1 again and again (every minute for a year) keeps
+// getting the timer port, where the 65th probe used to find the mapping
+// table full and answer 0.
+TEST_F(LinuxHostProbes, AThousandProbesKeepTheirAnswer) {
+    plantMemory(true);
+    const ChildEnd end = runInChild([] { return probeRepeatedly(1000, "1032"); });
+    EXPECT_EQ(end.status, 0) << describe(end) << " (0: every probe answered 1032; n: probe n - 1 did not)";
+}
 
 // Something that is no memory and no sysfs file where they are expected: the
 // probe fails at once ("0"), without a crash or a hang.

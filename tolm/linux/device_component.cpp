@@ -11,8 +11,9 @@
 //
 // Every failure is a failed call: a missing or short device file, something
 // else in its place (a FIFO, a socket, another device: it would block or
-// fault), a range that cannot be mapped, a full mapping table. The device
-// root is /dev;
+// fault), a range that cannot be mapped, a full mapping table. A range that
+// is mapped already is handed out again, so a host that probes again and
+// again keeps its slots. The device root is /dev;
 // QUARNEX_TOLM_DEVICE_ROOT names another one (tests point it at regular files
 // standing in for the devices; a set-user-ID host ignores it).
 #define _FILE_OFFSET_BITS 64
@@ -142,6 +143,14 @@ struct Mapping {
     size_t length = 0;
     uintptr_t linear = 0;  // the caller's address inside it
     uint32_t token = 0;
+    // The range the caller asked for, the file it came from and how; a
+    // request for the same gets this mapping again, one reference more.
+    uint64_t address = 0;
+    uint32_t requested = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool writable = false;
+    uint32_t references = 0;
 };
 constexpr size_t kMappingSlots = 64;
 Mapping mappings[kMappingSlots];
@@ -182,6 +191,12 @@ TolmMapping mapPhysical(uint64_t address, uint32_t length) {
     }
     Mapping* slot = nullptr;
     for (Mapping& m : mappings) {
+        if (m.token != 0 && m.address == address && m.requested == length && m.device == info.st_dev &&
+            m.inode == info.st_ino && m.writable == writable && m.references < UINT32_MAX) {
+            close(fd);
+            ++m.references;
+            return TolmMapping{m.linear, m.token};
+        }
         if (m.token == 0 && !slot) slot = &m;
     }
     if (!slot) {
@@ -197,17 +212,26 @@ TolmMapping mapPhysical(uint64_t address, uint32_t length) {
     slot->length = mapLength;
     slot->linear = reinterpret_cast<uintptr_t>(base) + uintptr_t(address - aligned);
     slot->token = lastToken;
+    slot->address = address;
+    slot->requested = length;
+    slot->device = info.st_dev;
+    slot->inode = info.st_ino;
+    slot->writable = writable;
+    slot->references = 1;
     return TolmMapping{slot->linear, slot->token};
 }
 
-// Releases the mapping at `linear` (with `token`, unless it is 0).
+// Releases one reference to the mapping at `linear` (with `token`, unless it
+// is 0); the last one unmaps it.
 int unmapPhysical(uintptr_t linear, uint32_t token, bool anyToken) {
     if (linear == 0) return 0;
     const MappingGuard lock;
     for (Mapping& m : mappings) {
         if (m.token == 0 || m.linear != linear || (!anyToken && m.token != token)) continue;
-        munmap(m.base, m.length);
-        m = Mapping{};
+        if (--m.references == 0) {
+            munmap(m.base, m.length);
+            m = Mapping{};
+        }
         return 1;
     }
     return 0;
