@@ -7,7 +7,7 @@
 . ./cmake/ensure-deps.sh
 
 fuzz_build="${QUARNEX_FUZZ_BUILD:-build-fuzz}"
-fuzz_targets="machine_reader_fuzzer host_session_fuzzer"
+fuzz_targets="machine_reader_fuzzer host_session_fuzzer failed_access_fuzzer"
 
 quarnex_fuzz_build() {
   ensure_build_deps
@@ -33,6 +33,8 @@ quarnex_fuzz_build() {
   "$fuzz_build/fuzz/quarnex_fuzz_tool" reader-seeds "$fuzz_build/seeds/machine_reader_fuzzer" $files
   # shellcheck disable=SC2086
   "$fuzz_build/fuzz/quarnex_fuzz_tool" session-seeds "$fuzz_build/seeds/host_session_fuzzer" $files
+  # The failed-access target reads the same inputs as the session target.
+  ln -sfn host_session_fuzzer "$fuzz_build/seeds/failed_access_fuzzer"
 }
 
 # Runs one target over its seeds and its growing corpus; extra arguments go
@@ -41,7 +43,7 @@ quarnex_fuzz_run() {
   local target=$1
   shift
   local dict=()
-  [ "$target" = host_session_fuzzer ] && dict=(-dict=fuzz/host_session.dict)
+  case $target in host_session_fuzzer | failed_access_fuzzer) dict=(-dict=fuzz/host_session.dict) ;; esac
   mkdir -p "$fuzz_build/corpus/$target"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     nice -n 19 "$fuzz_build/fuzz/$target" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -4,6 +4,7 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "fuzz/failed_access.h"
 #include "quarnex.h"
 #include "sim/simulator.h"
 
@@ -102,11 +103,16 @@ uint64_t detectionTickBound() {
     return kSleepTicks + kWindows * kWindowTicks + kGivenUpWindowTicks;
 }
 
-SessionRun runCheckedSession(sim::Machine machine, int32_t secondAffinity) {
+SessionRun runCheckedSession(sim::Machine machine, int32_t secondAffinity, RegisterReads registers) {
     SessionRun run;
     Checker check(run);
     sim::Simulator simulator(std::move(machine));
-    installSeam(&simulator);
+    RefusingRegisters refusing(simulator);
+    if (registers == RegisterReads::refused) {
+        installSeam(&refusing);
+    } else {
+        installSeam(&simulator);
+    }
     resetModuleState();
 
     const std::string port = check.ask(QV_FIRMWARE_PROBE, 0, "");

@@ -30,12 +30,17 @@ struct SessionRun {
     size_t openMappings = 0;
 };
 
+// How the component reads the machine's registers: as the machine lists
+// them, or refusing every one (fuzz/failed_access.h).
+enum class RegisterReads { listed, refused };
+
 // Installs a simulator of `machine`, puts the library into its load-time
 // state, and asks as a host does: -1, 0 with -1's answer, 1 to 36 (QvFunc);
 // then 31, 32 and 35 again and a second 0 with `secondAffinity`, followed by
 // 1 to 36 once more (QvFunc2 into guarded buffers). Every call has affinity
 // argument 0 up to the second detection. Leaves the native seam and a fresh
 // load-time state behind.
-SessionRun runCheckedSession(sim::Machine machine, int32_t secondAffinity);
+SessionRun runCheckedSession(sim::Machine machine, int32_t secondAffinity,
+                             RegisterReads registers = RegisterReads::listed);
 
 }  // namespace quarnex::fuzz

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tolm_abi.h"
-#include "sim/forwarding_seam.h"
+#include "fuzz/failed_access.h"
+#include "fuzz/fuzzed_machine.h"
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromFile;
@@ -39,33 +39,12 @@ std::vector<std::string> fixturePaths() {
     return paths;
 }
 
-int TOLM_CDECL refuseRegister(uint32_t, uint32_t*) { return 0; }
-
-// The simulated machine behind a component that refuses every register,
-// IA32_APERF too (which the simulator otherwise counts for any machine with
-// the component): a component without rights, or a hypervisor that
-// emulates none of them.
-class RefusingRegisters final : public quarnex::sim::ForwardingSeam {
-public:
-    using ForwardingSeam::ForwardingSeam;
-    const quarnex::TolmEntryPoints* loadTolm() override {
-        const quarnex::TolmEntryPoints* loaded = ForwardingSeam::loadTolm();
-        if (!loaded) return nullptr;
-        entries_ = *loaded;
-        entries_.ReadMSR = refuseRegister;
-        return &entries_;
-    }
-
-private:
-    quarnex::TolmEntryPoints entries_;
-};
-
 enum class Registers { asListed, refused };
 
 // The codes as a host asks them: -1, 0 with its answer, then 1 to 36.
 Answers answersOf(quarnex::sim::Machine machine, int* messages = nullptr, Registers registers = Registers::asListed) {
     SimulatedHost host(std::move(machine));
-    RefusingRegisters refusing(host.simulator());
+    quarnex::fuzz::RefusingRegisters refusing(host.simulator());
     if (registers == Registers::refused) {
         quarnex::installSeam(&refusing);
         quarnex::resetModuleState();
@@ -84,22 +63,8 @@ Answers answersOf(quarnex::sim::Machine machine, int* messages = nullptr, Regist
 
 const std::string& answer(const Answers& answers, int code) { return answers[size_t(code - kFirstCode)]; }
 
-quarnex::sim::Machine withoutComponent(quarnex::sim::Machine machine) {
-    machine.tolmAbsent = true;
-    return machine;
-}
-
-// The component loads, but no register reads, no firmware table is found
-// and the ports read all ones: what an unprivileged user's component sees.
-quarnex::sim::Machine withUnreadableComponent(quarnex::sim::Machine machine) {
-    machine.tolmAbsent = false;
-    machine.commonMsr.clear();
-    for (quarnex::sim::LogicalProcessor& cpu : machine.cpus) cpu.msr.clear();
-    machine.acpiPm1aPort.reset();
-    machine.memory.clear();
-    machine.pci.clear();
-    return machine;
-}
+using quarnex::fuzz::withoutComponent;
+using quarnex::fuzz::withUnreadableComponent;
 
 TEST(UnreadRegisters, EveryFixtureAnswersAsWithoutTheComponent) {
     const std::vector<std::string> paths = fixturePaths();
@@ -121,6 +86,45 @@ TEST(UnreadRegisters, EveryFixtureAnswersAsWithoutTheComponent) {
         EXPECT_EQ(absentMessages, 1);
         EXPECT_EQ(unreadableMessages, 0);
         EXPECT_EQ(refusedMessages, 0);
+    }
+}
+
+// The check of the failed-access fuzz target, on every fixture (the Pentium
+// E6500, whose name followed an IA32_PERF_STATUS bit that no component had
+// read, among them) and on machines made of pseudo-random bytes, as the
+// fuzzer makes them: with and without their registers, each answers alike
+// without the component and with one whose every access fails.
+TEST(UnreadRegisters, TheFuzzCheckHoldsOnFixturesAndRandomMachines) {
+    for (const std::string& path : fixturePaths()) {
+        quarnex::fuzz::FuzzedHost host;
+        host.machine = machineFromFile(path);
+        if (host.machine.cpus.size() > size_t(quarnex::fuzz::kMaxFuzzedProcessors)) {
+            host.machine.cpus.resize(size_t(quarnex::fuzz::kMaxFuzzedProcessors));
+        }
+        for (const std::string& fault : quarnex::fuzz::failedAccessFaults(host.machine)) ADD_FAILURE() << path << ": " << fault;
+    }
+    // A fixed sequence, so that every run checks the same machines; the
+    // inputs start from the fixtures' encodings and have bytes changed.
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    const std::vector<std::string> paths = fixturePaths();
+    for (int n = 0; n < 200; ++n) {
+        quarnex::fuzz::FuzzedHost seed;
+        seed.machine = machineFromFile(paths[next() % paths.size()]);
+        if (seed.machine.cpus.size() > size_t(quarnex::fuzz::kMaxFuzzedProcessors)) {
+            seed.machine.cpus.resize(size_t(quarnex::fuzz::kMaxFuzzedProcessors));
+        }
+        std::vector<uint8_t> bytes = quarnex::fuzz::encodeHost(seed);
+        for (int k = int(next() % 8); k >= 0 && !bytes.empty(); --k) bytes[next() % bytes.size()] = uint8_t(next());
+        const quarnex::fuzz::FuzzedHost host = quarnex::fuzz::decodeHost(bytes.data(), bytes.size());
+        for (const std::string& fault : quarnex::fuzz::failedAccessFaults(host.machine, host.secondAffinity)) {
+            ADD_FAILURE() << "random machine " << n << " (from " << seed.machine.spelling << "): " << fault;
+        }
     }
 }
 
