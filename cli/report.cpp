@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "catalog/processor_identification.h"
+#include "core/json_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -127,7 +127,7 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
-void appendJsonString(std::string& out, const std::string& bytes) { catalog::appendJsonText(out, bytes); }
+void appendJsonString(std::string& out, const std::string& bytes) { appendJsonText(out, bytes); }
 
 // ,"name":"value" after an object's earlier members.
 void appendJsonMember(std::string& out, const char* name, const std::string& value) {
@@ -232,7 +232,7 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
         w.fitted(label, value);
     }
     std::string flags;
-    for (const char* flag : raw.flags) {
+    for (const std::string& flag : raw.flags) {
         if (!flags.empty()) flags += ' ';
         flags += flag;
     }
