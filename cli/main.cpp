@@ -21,6 +21,7 @@
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
 #include "cli/identification_report.h"
+#include "cli/identified_processor.h"
 #include "cli/processor_list.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
@@ -200,22 +201,29 @@ MachineResult examineMachine(const std::string& name, const std::string& text, i
     return result;
 }
 
-void print(const MachineResult& result, const Options& options, const std::string* file, bool colour) {
+// `file` names the machine file in the JSON; the report names it only where
+// there are `several`.
+void print(const MachineResult& result, const Options& options, const std::string* file, bool several, bool colour) {
     if (!options.queries.empty()) {
         // Raw for a script; on a terminal, no byte that it would take as a control.
         for (int code : options.queries) {
             std::cout << (options.queriesOnTerminal ? cli::displayText(result.answers[code]) : result.answers[code])
                       << '\n';
         }
-    } else if (options.json) {
-        std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks);
+        return;
+    }
+    const cli::IdentifiedProcessor processor = cli::identifiedProcessor(result.identification.get());
+    std::vector<cli::Contradiction> contradictions = cli::findContradictions(processor, result.answers);
+    if (options.json) {
+        std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks, &contradictions);
         cli::appendIdentificationJson(json, result.identification.get());
         std::cout << json << '\n';
     } else {
-        if (file) std::cout << "== " << *file << '\n';
-        std::cout << cli::formatReport(result.answers, result.raw, colour,
-                                       cli::identificationLines(result.identification.get(), result.answers),
-                                       &result.clocks);
+        if (file && several) std::cout << "== " << *file << '\n';
+        const cli::ReportIdentification shown{.processor = &processor,
+                                              .lines = cli::identificationLines(result.identification.get(), result.answers),
+                                              .contradictions = std::move(contradictions)};
+        std::cout << cli::formatReport(result.answers, result.raw, colour, shown, &result.clocks);
     }
 }
 
@@ -326,7 +334,7 @@ int run(int argc, char** argv) {
             return kReadError;
         }
         if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
-        print(result, options, nullptr, colour);
+        print(result, options, nullptr, false, colour);
         return 0;
     }
 
@@ -368,7 +376,7 @@ int run(int argc, char** argv) {
         if (!error.empty()) return usageError(error);
         if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
-        print(result, options, several ? &options.dumps[i] : nullptr, colour);
+        print(result, options, &options.dumps[i], several, colour);
         if (outputFailed()) break;  // the rest would be lost too
     }
     resetModuleState();

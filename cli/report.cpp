@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/json_text.h"
 #include "quarnex.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kHeading = "\033[1;36m";
 constexpr const char* kDim = "\033[2m";
+constexpr const char* kMark = "\033[1;33m";
 constexpr const char* kPlain = "\033[0m";
 constexpr size_t kLabelWidth = 20;  // "  Label:" padded; values start here
 constexpr size_t kLineWidth = 80;
@@ -25,9 +27,10 @@ public:
         out_ += '\n';
     }
 
-    // One item; `unit` follows a value that is not "N/A".
-    void item(const std::string& label, const std::string& value, const char* unit = "") {
-        startLine(label);
+    // One item; `unit` follows a value that is not "N/A". A `marked` item
+    // begins with "!" in place of the first blank of the indent.
+    void item(const std::string& label, const std::string& value, const char* unit = "", bool marked = false) {
+        startLine(label, marked);
         if (value == "N/A") {
             out_ += styled(kDim, "N/A");
         } else if (value.empty()) {
@@ -68,18 +71,40 @@ public:
         out_ += '\n';
     }
 
-    void code(const SessionAnswers& answers, int code) {
-        const CodeInfo* info = codeInfo(code);
-        item(info->label, answers[code], info->unit);
+    // An item, wrapped under the value column where it is too long for one line.
+    void fitted(const std::string& label, const std::string& value) {
+        if (value.size() + kLabelWidth > kLineWidth && value.find(' ') != std::string::npos) {
+            wrapped(label, value);
+        } else {
+            item(label, value);
+        }
     }
+
+    // A code's answer; where the identification contradicts it, marked, with
+    // the identification's value under it.
+    void code(const SessionAnswers& answers, int code, const std::vector<Contradiction>& contradictions) {
+        const CodeInfo* info = codeInfo(code);
+        const Contradiction* contradiction = contradictionOf(contradictions, code);
+        item(info->label, answers[code], info->unit, contradiction != nullptr);
+        if (!contradiction) return;
+        const std::string& note = contradiction->note;
+        fitted("  identified", contradiction->identified + (note.empty() ? "" : " (" + note + ")"));
+    }
+
+    // A line of text under a heading, indented as the items are.
+    void note(const std::string& text) { out_ += "  " + text + "\n"; }
 
     std::string take() { return std::move(out_); }
 
 private:
-    void startLine(const std::string& label) {
+    void startLine(const std::string& label, bool marked = false) {
         std::string line = "  " + label + ":";
         if (line.size() < kLabelWidth) line.resize(kLabelWidth, ' ');
         else line += ' ';
+        if (marked) {
+            out_ += styled(kMark, "!");
+            line.erase(0, 1);
+        }
         out_ += line;
     }
 
@@ -103,6 +128,14 @@ std::string leafText(const CpuidResult& r, bool withEax) {
 }
 
 void appendJsonString(std::string& out, const std::string& bytes) { appendJsonText(out, bytes); }
+
+// ,"name":"value" after an object's earlier members.
+void appendJsonMember(std::string& out, const char* name, const std::string& value) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    appendJsonString(out, value);
+}
 
 void appendJsonRegisters(std::string& out, const CpuidResult& r) {
     out += "{\"eax\":\"" + hex8(r.eax) + "\",\"ebx\":\"" + hex8(r.ebx) + "\",\"ecx\":\"" + hex8(r.ecx) +
@@ -180,25 +213,44 @@ std::string maskText(uint32_t mask) {
 }
 
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
-                         const std::vector<std::pair<std::string, std::string>>& identification,
-                         const ClockNotes* clocks) {
+                         const ReportIdentification& identification, const ClockNotes* clocks) {
     ReportWriter w(colour);
-    w.heading("Processor");
-    w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
-    if (raw.affinityMask != 0) w.item("Answered on", maskText(raw.affinityMask));
-    for (int code : {QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE,
-                     QV_TECHNOLOGY, QV_CORES, QV_DETECT, QV_TDP}) w.code(answers, code);
+    const std::vector<Contradiction>& marks = identification.contradictions;
+    const auto codes = [&](std::initializer_list<int> list) {
+        for (int code : list) w.code(answers, code, marks);
+    };
 
-    if (!identification.empty()) {
-        w.heading("Identification");
-        for (const auto& [label, value] : identification) {
-            if (value.size() + kLabelWidth > kLineWidth && value.find(' ') != std::string::npos) {
-                w.wrapped(label, value);
-            } else {
-                w.item(label, value);
-            }
-        }
+    w.heading("Processor (Quarnex's identification)");
+    w.item("Vendor", raw.vendor.empty() ? std::string("N/A") : raw.vendor);
+    if (identification.processor) {
+        const std::string& brand = identification.processor->brand;
+        w.item("Brand string", brand.empty() ? std::string("(none: no brand-string leaves)") : brand);
     }
+    for (const auto& [label, value] : identification.lines) {
+        // The library's answers are marked where they are shown, below.
+        if (label == "  library") continue;
+        w.fitted(label, value);
+    }
+    std::string flags;
+    for (const std::string& flag : raw.flags) {
+        if (!flags.empty()) flags += ' ';
+        flags += flag;
+    }
+    w.wrapped("CPUID flags", flags);
+
+    w.heading("What a host asking the library gets");
+    w.note("The answers of query codes -1 to 36, as the library gives them.");
+    if (marks.empty()) {
+        w.note("None of them contradicts the identification above.");
+    } else {
+        w.note("\"!\" marks each one the identification above contradicts; the");
+        w.note("identification's own value follows it, labelled \"identified\".");
+    }
+
+    w.heading("Processor answers");
+    if (raw.affinityMask != 0) w.item("Answered on", maskText(raw.affinityMask));
+    codes({QV_BRAND, QV_MODEL_NAME, QV_MODEL_DESIGNATION, QV_CODE_NAME, QV_STEPPING_NAME, QV_PACKAGE, QV_TECHNOLOGY,
+           QV_CORES, QV_DETECT, QV_TDP});
 
     w.heading("CPUID");
     w.item("Signature", signatureText(raw));
@@ -206,11 +258,11 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     if (raw.maxExtendedLeaf >= 0x80000001u) w.item("Leaf 80000001", leafText(raw.extendedLeaf1, false));
     w.item("Highest leaves", hex8(raw.maxStandardLeaf) + (raw.maxExtendedLeaf ? ", " + hex8(raw.maxExtendedLeaf) : ""));
     if (!raw.hypervisor.empty()) w.item("Hypervisor", raw.hypervisor);
-    for (int code : {QV_FAMILY, QV_MODEL, QV_STEPPING, QV_DISPLAY_FAMILY, QV_DISPLAY_MODEL, QV_PROCESSOR_TYPE,
-                     QV_BRAND_ID, QV_IDENTIFIER}) w.code(answers, code);
+    codes({QV_FAMILY, QV_MODEL, QV_STEPPING, QV_DISPLAY_FAMILY, QV_DISPLAY_MODEL, QV_PROCESSOR_TYPE, QV_BRAND_ID,
+           QV_IDENTIFIER});
 
     w.heading("Clocks");
-    for (int code : {QV_CORE_CLOCK, QV_BUS_CLOCK, QV_MULTIPLIER, QV_RATED_CLOCK, QV_FREQUENCY}) w.code(answers, code);
+    codes({QV_CORE_CLOCK, QV_BUS_CLOCK, QV_MULTIPLIER, QV_RATED_CLOCK, QV_FREQUENCY});
     if (clocks) {
         for (const NoteLine& line : whyLines(*clocks)) w.item(line.label, line.value);
         const std::vector<NoteLine> measured = commandClockLines(*clocks);
@@ -219,24 +271,18 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     }
 
     w.heading("Caches");
-    for (int code : {QV_L1_DATA, QV_L1_INSTRUCTION, QV_L2, QV_L3}) w.code(answers, code);
+    codes({QV_L1_DATA, QV_L1_INSTRUCTION, QV_L2, QV_L3});
 
     w.heading("Features");
-    w.code(answers, QV_INSTRUCTION_SETS);
-    std::string flags;
-    for (const std::string& flag : raw.flags) {
-        if (!flags.empty()) flags += ' ';
-        flags += flag;
-    }
-    w.wrapped("CPUID flags", flags);
+    codes({QV_INSTRUCTION_SETS});
 
     w.heading("Library");
-    for (int code : {QV_VERSION, QV_LOGO_FILE, QV_FIRMWARE_PROBE}) w.code(answers, code);
+    codes({QV_VERSION, QV_LOGO_FILE, QV_FIRMWARE_PROBE});
     return w.take();
 }
 
 std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
-                        const ClockNotes* clocks) {
+                        const ClockNotes* clocks, const std::vector<Contradiction>* contradictions) {
     std::string out = "{";
     if (file) {
         out += "\"file\":";
@@ -261,6 +307,19 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
     out += "},\"cpuid\":";
     appendCpuidJson(out, raw);
     if (clocks) out += ",\"clocks\":" + clocksJson(*clocks);
+    if (contradictions) {
+        out += ",\"contradictions\":[";
+        for (size_t i = 0; i < contradictions->size(); ++i) {
+            const Contradiction& c = (*contradictions)[i];
+            if (i) out += ',';
+            out += "{\"code\":" + std::to_string(c.code);
+            appendJsonMember(out, "key", codeInfo(c.code)->key);
+            appendJsonMember(out, "answer", c.answer);
+            appendJsonMember(out, "identification", c.identified);
+            out += '}';
+        }
+        out += ']';
+    }
     out += '}';
     return out;
 }
@@ -282,16 +341,12 @@ std::string codeListJson() {
     std::string out = "[";
     for (const CodeInfo& info : answeringCodes()) {
         if (out.size() > 1) out += ',';
-        out += "{\"code\":" + std::to_string(info.code) + ",\"constant\":";
-        appendJsonString(out, info.constant);
-        out += ",\"key\":";
-        appendJsonString(out, info.key);
-        out += ",\"label\":";
-        appendJsonString(out, info.label);
-        out += ",\"unit\":";
-        appendJsonString(out, info.unit);
-        out += ",\"answers\":";
-        appendJsonString(out, info.answers);
+        out += "{\"code\":" + std::to_string(info.code);
+        appendJsonMember(out, "constant", info.constant);
+        appendJsonMember(out, "key", info.key);
+        appendJsonMember(out, "label", info.label);
+        appendJsonMember(out, "unit", info.unit);
+        appendJsonMember(out, "answers", info.answers);
         out += '}';
     }
     out += ']';

@@ -8,28 +8,42 @@
 #include <vector>
 
 #include "cli/clock_notes.h"
+#include "cli/contradictions.h"
 #include "cli/host_session.h"
 #include "cli/raw_identification.h"
 
 namespace quarnex::cli {
 
-// The report, grouped as processor, identification, CPUID, clocks, caches,
-// features and library, one aligned "Label: value" line per item; `colour`
-// adds terminal escapes (bold headings, dim "N/A").
-// `identification` (label, value) are the lines of the Identification
-// section, after Processor; the raw CPUID follows under CPUID. `clocks` adds
-// its lines to the clocks section, and the command's own measurement after it.
+// The command's own identification, as the report and the JSON show it.
+struct ReportIdentification {
+    const IdentifiedProcessor* processor = nullptr;  // its vendor and brand string
+    // (label, value): the lines of the identification section.
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::vector<Contradiction> contradictions;  // the answers it contradicts
+};
+
+// The report, one aligned "Label: value" line per item; `colour` adds
+// terminal escapes (bold headings, dim "N/A"). First the processor as the
+// command identifies it (vendor, brand string, the lines of
+// `identification`, the CPUID flags); then what a host asking the library
+// gets, the answers of codes -1 to 36 grouped as processor, CPUID, clocks,
+// caches, features and library, where each answer the identification
+// contradicts begins with "!" in place of the indent and is followed by the
+// identification's value, labelled "identified". `clocks` adds its lines
+// to the clocks section, and the command's own measurement after it.
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,
-                         const std::vector<std::pair<std::string, std::string>>& identification = {},
-                         const ClockNotes* clocks = nullptr);
+                         const ReportIdentification& identification = {}, const ClockNotes* clocks = nullptr);
 
 // One JSON object on one line: "file" (only when `file` is given), then
 // "answers" by code number ({"-1":...,"36":...}), "items" (the same answers
 // by key, for the codes that answer an item), "cpuid" (what the report's
-// identification shows, read directly) and "clocks" (only with `clocks`).
+// identification shows, read directly), "clocks" (only with `clocks`) and
+// "contradictions" (only with `contradictions`: {"code", "key", "answer",
+// "identification"} for each answer the identification contradicts).
 // Every byte outside printable ASCII is written as \u00XX.
 std::string answersJson(const SessionAnswers& answers, const RawIdentification& raw, const std::string* file,
-                        const ClockNotes* clocks = nullptr);
+                        const ClockNotes* clocks = nullptr,
+                        const std::vector<Contradiction>* contradictions = nullptr);
 
 // An answer as a terminal should show it: control bytes (C0, DEL and the C1
 // range 0x80 to 0x9F) as \xNN, bytes from 0xA0 as their Latin-1 character

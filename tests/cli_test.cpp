@@ -63,7 +63,13 @@ TEST(Command, StandardInputAndInputsThatCannotBeMachines) {
     const CommandRun fromFile = run("--json --dump '" + penryn + "'");
     const CommandRun fromInput = run("--json --dump - < '" + penryn + "'");
     ASSERT_EQ(fromInput.status, 0) << fromInput.err;
-    EXPECT_EQ(fromInput.out, fromFile.out);
+    // The same object but for the file's name.
+    auto viaFile = nlohmann::json::parse(fromFile.out), viaInput = nlohmann::json::parse(fromInput.out);
+    EXPECT_EQ(viaFile["file"], penryn);
+    EXPECT_EQ(viaInput["file"], "-");
+    viaFile.erase("file");
+    viaInput.erase("file");
+    EXPECT_EQ(viaInput, viaFile);
 
     // Cut inside the leaf-5 record of the first processor (line 30).
     const CommandRun cut = runShell("head -c 1000 '" + penryn + "' | '" + QUARNEX_CLI + "' --dump - 2>&1");
@@ -161,7 +167,8 @@ TEST(CommandReport, AnUnknownFutureProcessorShowsWhatCpuidSays) {
         EXPECT_TRUE(r.out.find(word + " ") != std::string::npos || r.out.find(word + "\n") != std::string::npos)
             << flag;
     }
-    for (const char* heading : {"Processor\n", "\nIdentification\n", "\nClocks\n", "\nCaches\n", "\nFeatures\n"}) {
+    for (const char* heading : {"Processor (Quarnex's identification)\n", "\nWhat a host asking the library gets\n",
+                                "\nProcessor answers\n", "\nClocks\n", "\nCaches\n", "\nFeatures\n"}) {
         EXPECT_NE(r.out.find(heading), std::string::npos) << heading;
     }
 }
@@ -173,6 +180,8 @@ TEST(CommandReport, EveryAnswerIsShownAsTheLibraryGaveIt) {
         const CommandRun json = runCommand("--json --dump " + file);
         ASSERT_EQ(report.status, 0) << report.err;
         const auto answers = nlohmann::json::parse(json.out)["answers"];
+        // (The identification, before them, has labels of its own such as "Code name".)
+        const std::string shownAnswers = answersPart(report.out);
         const struct {
             int code;
             const char* label;
@@ -198,7 +207,7 @@ TEST(CommandReport, EveryAnswerIsShownAsTheLibraryGaveIt) {
         for (const auto& item : items) {
             const std::string answer = answers[std::to_string(item.code)];
             const std::string shown = answer.empty() ? "(empty)" : answer == "N/A" ? answer : answer + item.unit;
-            EXPECT_EQ(reportValue(report.out, item.label), shown) << file << " code " << item.code;
+            EXPECT_EQ(reportValue(shownAnswers, item.label), shown) << file << " code " << item.code;
         }
     }
 }
@@ -310,7 +319,8 @@ TEST(CommandReport, TheReadmeSamplesAreWhatTheCommandPrints) {
 TEST(CommandReport, ColourOnlyWhenAskedOrOnATerminalAndAutoHonoursNoColor) {
     const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     EXPECT_EQ(runCommand(sandy).out.find('\033'), std::string::npos);
-    EXPECT_NE(runCommand(sandy + " --color always").out.find("\033[1;36mProcessor\033[0m"), std::string::npos);
+    EXPECT_NE(runCommand(sandy + " --color always").out.find("\033[1;36mProcessor (Quarnex's identification)\033[0m"),
+              std::string::npos);
     // An explicit request wins over the environment.
     EXPECT_NE(runCommand(sandy + " --color always", "NO_COLOR=1").out.find('\033'), std::string::npos);
     EXPECT_EQ(runCommand(sandy + " --color sometimes").status, 2);
@@ -364,10 +374,11 @@ TEST(CommandQuery, OneLinePerMachineFile) {
 TEST(CommandJson, ItemsByKeyAndWhatCpuidSaysBesideTheAnswers) {
     const CommandRun r = runCommand("--json --dump " + kFuture);
     ASSERT_EQ(r.status, 0) << r.err;
-    // Objects in a fixed order: the answers first, as they always were.
+    // Objects in a fixed order: the file given, then the answers, as they always were.
     const size_t answers = r.out.find("\"answers\":"), items = r.out.find("\"items\":"),
                  cpuid = r.out.find("\"cpuid\":");
-    EXPECT_EQ(answers, 1u);
+    EXPECT_EQ(r.out.find("\"file\":"), 1u);
+    EXPECT_LT(r.out.find("\"file\":"), answers);
     EXPECT_LT(answers, items);
     EXPECT_LT(items, cpuid);
     const auto json = nlohmann::json::parse(r.out);
@@ -400,25 +411,22 @@ TEST(CommandJson, ItemsByKeyAndWhatCpuidSaysBesideTheAnswers) {
     EXPECT_TRUE(p55c["cpuid"]["highest_extended_leaf"].is_null());
 }
 
-// The command's own identification, after the library's answers: where the
-// library says otherwise (no code name, no technology, a core count from an ID-width
-// field) its answer follows, labelled.
-TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
+// The report opens with the command's own identification; the library's
+// answers follow under a heading of their own.
+TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
     const CommandRun r = runCommand("--dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test"));
     ASSERT_EQ(r.status, 0) << r.err;
-    const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\nCPUID\n");
-    ASSERT_NE(start, std::string::npos);
+    const size_t end = r.out.find("\n  CPUID flags:");
     ASSERT_NE(end, std::string::npos);
-    const std::vector<std::string> section = lines(r.out.substr(start + 1, end - start - 1));
+    const std::vector<std::string> section = lines(r.out.substr(0, end));
     const std::vector<std::string> expected = {
-        "Identification",
+        "Processor (Quarnex's identification)",
+        "  Vendor:           GenuineIntel",
+        "  Brand string:     12th Gen Intel(R) Core(TM) i9-12900K",
         "  Core design:      Golden Cove / Gracemont",
         "  Code name:        Alder Lake-S",
-        "    library:        (empty) (query code 2, from the library's own tables)",
         "  Technology:       Intel 7 (10 nm)",
-        "    library:        N/A (query code 3, from the library's own tables)",
         "  Topology:         1 package; per package 16 cores, 24 threads",
-        "    library:        64 (query code 1, the library's count of cores per package)",
         "  Read from:        leaf 1F on 24 logical processors",
         "  Performance:      8 cores, 16 threads, Golden Cove (type 40)",
         "    APIC IDs:       0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39",
@@ -436,65 +444,142 @@ TEST(CommandReport, IdentificationBesideTheLibrarysAnswers) {
         "  Cache L3:         1 x 30 MB, 12-way, 64-byte lines, 24 threads each",
     };
     EXPECT_EQ(section, expected);
-    // The library's answers themselves are those of the Processor section.
-    EXPECT_EQ(reportValue(r.out, "Cores"), "64");
-    EXPECT_EQ(reportValue(r.out, "Code name"), "(empty)");
+    // Then the library's answers as it gave them, in their sections.
+    const std::string answers = answersPart(r.out);
+    ASSERT_FALSE(answers.empty()) << r.out;
+    EXPECT_EQ(reportValue(answers, "Cores"), "64");
+    EXPECT_EQ(reportValue(answers, "Code name"), "(empty)");
+    size_t at = 0;
+    for (const char* heading : {"What a host asking the library gets\n", "\nProcessor answers\n", "\nCPUID\n",
+                                "\nClocks\n", "\nCaches\n", "\nFeatures\n", "\nLibrary\n"}) {
+        const size_t found = answers.find(heading, at);
+        EXPECT_NE(found, std::string::npos) << heading;
+        at = found == std::string::npos ? at : found;
+    }
 }
 
-// The dump's Identification section holds `expected`, consecutive lines.
+// The dump's identification section (the report's first) holds `expected`,
+// consecutive lines.
 void expectIdentificationLines(const char* file, const std::vector<std::string>& expected) {
     const CommandRun r = runCommand("--dump " + quotedDump(file));
     ASSERT_EQ(r.status, 0) << file << ": " << r.err;
-    const size_t start = r.out.find("\nIdentification\n"), end = r.out.find("\n\n", start + 1);
-    ASSERT_NE(start, std::string::npos) << file;
+    const std::string section = r.out.substr(0, r.out.find("\n\n") + 1);
+    ASSERT_EQ(section.rfind("Processor (Quarnex's identification)\n", 0), 0u) << file << ":\n" << r.out;
     std::string text;
     for (const std::string& line : expected) text += line + "\n";
-    EXPECT_NE(r.out.substr(start, end - start + 1).find(text), std::string::npos)
-        << file << ": expected\n" << text << "in\n" << r.out.substr(start, end - start + 1);
+    EXPECT_NE(section.find(text), std::string::npos) << file << ": expected\n" << text << "in\n" << section;
 }
 
-// The library's answer, labelled, under each item where it says otherwise:
-// code 2's "Unknown CPU", a code name of another product from its tables, a
-// core count from an ID-width field, a process of another node; where both
-// agree, no label.
-TEST(CommandReport, IdentificationLabelsEachLibraryAnswerThatDiffers) {
+// The library's answers of the dump hold `expected`, consecutive lines.
+void expectAnswerLines(const std::string& file, const std::vector<std::string>& expected) {
+    const CommandRun r = runCommand("--dump " + quoted(file));
+    ASSERT_EQ(r.status, 0) << file << ": " << r.err;
+    const std::string answers = answersPart(r.out);
+    std::string text;
+    for (const std::string& line : expected) text += line + "\n";
+    EXPECT_NE(answers.find(text), std::string::npos) << file << ": expected\n" << text << "in\n" << answers;
+}
+
+// Each answer the identification contradicts is marked where it is shown,
+// the identification's value under it: code 2's "Unknown CPU", a code name
+// of another product from the library's tables, a core count from an
+// ID-width field, a process of another node. Where both agree, no mark.
+TEST(CommandReport, EachContradictedAnswerIsMarkedWithTheIdentifiedValue) {
     const struct {
         const char* file;
-        std::vector<std::string> lines;  // consecutive in the Identification section
+        std::vector<std::string> lines;  // consecutive in the library's answers
     } cases[] = {
         {"GenuineIntel0010676_Penryn_CPUID.txt",
-         {"  Code name:        Penryn", "    library:        Wolfdale (query code 2, from the library's own tables)",
-          "  Technology:       45 nm", "  Topology:         1 package; per package 2 cores, 2 threads"}},
+         {"! Code name:        Wolfdale", "    identified:     Penryn", "  Stepping name:    M0"}},
+        {"GenuineIntel0010676_Penryn_CPUID.txt",
+         {"  Technology:       45 nm", "  Cores:            2", "  Threads:          2"}},
         {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
-         {"  Code name:        Strix Point",
-          "    library:        Unknown CPU (query code 2, from the library's own tables)",
-          "  Technology:       TSMC N4P", "    library:        N/A (query code 3, from the library's own tables)",
-          "  Topology:         1 package; per package 12 cores, 24 threads",
-          "    library:        24 (query code 1, the library's count of cores per package)"}},
+         {"! Code name:        Unknown CPU", "    identified:     Strix Point"}},
+        {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
+         {"! Technology:       N/A", "    identified:     TSMC N4P", "! Cores:            24",
+          "    identified:     12 (cores per package)", "  Threads:          24"}},
         {"libcpuid/intel-core-ultra-9-288v.test",
-         {"  Topology:         1 package; per package 8 cores, 8 threads",
-          "    library:        64 (query code 1, the library's count of cores per package)",
-          "  Read from:        leaf 1F on 8 logical processors"}},
+         {"! Cores:            64", "    identified:     8 (cores per package)", "  Threads:          8"}},
         // The same node said with less ("90 nm" for "90 nm SOI", "32 nm" for
-        // a foundry's 32 nm) is no other answer; another node is. The leaves
-        // named are those read: no 0x8000001E before family 15h, no leaf 4
-        // on the Northwood.
-        {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt",
-         {"  Technology:       90 nm SOI", "  Topology:         1 package; per package 2 cores, 2 threads",
-          "  Read from:        leaf 80000008 on 2 logical processors"}},
-        {"AuthenticAMD0300F10_K12_Llano_CPUID.txt",
-         {"  Technology:       GlobalFoundries 32 nm SOI", "  Topology:         1 package; per package 4 cores, 4 threads"}},
+        // a foundry's 32 nm) is no other answer; another node is.
+        {"AuthenticAMD0040F33_K8_Windsor_CPUID.txt", {"  Technology:       90 nm", "  Cores:            2"}},
+        {"AuthenticAMD0300F10_K12_Llano_CPUID.txt", {"  Technology:       32 nm", "  Cores:            4"}},
         {"libcpuid/amd-a8-7680-radeon-r7-10-compute-cores-4c+6g.test",
-         {"  Technology:       GlobalFoundries 28 nm",
-          "    library:        32 nm (query code 3, from the library's own tables)"}},
-        {"GenuineIntel0000F29_P4_Northwood_CPUID.txt", {"  Read from:        leaf 1 ID width on 2 logical processors"}},
+         {"! Technology:       32 nm", "    identified:     GlobalFoundries 28 nm"}},
         // The Celeron 700 by its 128 KB L2 (leaf 2), the library's own name beside it.
         {"GenuineIntel0000686_P3_Coppermine_CPUID.txt",
-         {"  Code name:        Coppermine-128",
-          "    library:        Coppermine-128K (query code 2, from the library's own", "                    tables)",
-          "  Technology:       0.18 micron"}},
+         {"! Code name:        Coppermine-128K", "    identified:     Coppermine-128"}},
     };
-    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
+    for (const auto& c : cases) expectAnswerLines(dump(c.file), c.lines);
+}
+
+// The contradictions of the fixtures that show them, in the report and in
+// the JSON: the model name against the brand string, the cache answers
+// against the instances counted (only where they were counted on every
+// logical processor), the instruction-set list against the flags.
+TEST(CommandReport, ContradictionsOfTheModelNameCachesAndInstructionSets) {
+    const std::string matisse = dump("modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt");
+    const std::string epyc = machine("epyc-zen5-guest.txt");
+    const std::string zen4 = dump("modern/libcpuid/amd-ryzen-7-7700x-8-core-processor.test");
+    const struct {
+        std::string file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {dump("GenuineIntel00006D8_PM_Dothan_CPUID.txt"),
+         {"! Model name:       Intel Core 2 Duo E4200",
+          "    identified:     Intel(R) Pentium(R) M processor 1.60GHz (the brand string)"}},
+        // A Zen 2 of 12 cores: the library counts 24, and its caches by that.
+        {matisse,
+         {"! Model name:       AMD Engineering Sample",
+          "    identified:     AMD Ryzen 9 PRO 3900 12-Core Processor (the brand string)"}},
+        {matisse, {"! Code name:        Unknown CPU", "    identified:     Matisse"}},
+        {matisse,
+         {"! Technology:       N/A", "    identified:     TSMC N7", "! Cores:            24",
+          "    identified:     12 (cores per package)", "  Threads:          24"}},
+        // The L3 as four instances of 16 MB in all agrees.
+        {matisse,
+         {"! L1 data:          24x32 KBytes", "    identified:     12 x 32 KB", "! L1 instruction:   24x32 KBytes",
+          "    identified:     12 x 32 KB", "! L2:               24x512 KBytes", "    identified:     12 x 512 KB",
+          "  L3:               65536 KBytes"}},
+        // The package's L3 where the processors read share one of 32 MB.
+        {epyc, {"  L1 data:          2x48 KBytes"}},
+        {epyc, {"! L3:               393216 KBytes", "    identified:     1 x 32 MB"}},
+        {epyc, {"! Model name:       AMD Engineering Sample", "    identified:     AMD EPYC (the brand string)"}},
+        {zen4,
+         {"! Instruction sets: MMX(+),SSE(1/2/3/4A),SSSE3,X86-64,AMD-V",
+          "    identified:     also SSE4.1, SSE4.2, AES, AVX (flags sse4_1 sse4_2 aes avx;",
+          "                    AVX2, AVX-512 too, which this list never names)"}},
+    };
+    for (const auto& c : cases) expectAnswerLines(c.file, c.lines);
+
+    const auto json = nlohmann::json::parse(runCommand("--json --dump " + quoted(matisse)).out);
+    std::vector<int> codes;
+    for (const auto& c : json["contradictions"]) codes.push_back(c["code"]);
+    EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 21, 22, 23, 30, 31}));
+    EXPECT_EQ(json["contradictions"][0], nlohmann::json({{"code", 1}, {"key", "cores"}, {"answer", "24"},
+                                                         {"identification", "12"}}));
+    EXPECT_EQ(json["contradictions"][7]["key"], "model_name");
+    EXPECT_EQ(json["contradictions"][7]["answer"], "AMD Engineering Sample");
+    EXPECT_EQ(json["contradictions"][7]["identification"], "AMD Ryzen 9 PRO 3900 12-Core Processor");
+    const auto l3 = nlohmann::json::parse(runCommand("--json --dump " + quoted(epyc)).out)["contradictions"];
+    const auto found = std::find_if(l3.begin(), l3.end(), [](const auto& c) { return c["code"] == 24; });
+    ASSERT_NE(found, l3.end());
+    EXPECT_EQ(*found, nlohmann::json({{"code", 24}, {"key", "l3"}, {"answer", "393216 KBytes"},
+                                      {"identification", "1 x 32 MB"}}));
+}
+
+// An old processor the library's tables know: no answer is marked, and the
+// JSON's list is empty.
+TEST(CommandReport, NoMarkWhereTheAnswersAgree) {
+    const std::string sandy = quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
+    const CommandRun r = runCommand("--dump " + sandy);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& line : lines(r.out)) EXPECT_NE(line.rfind('!', 0), 0u) << line;
+    EXPECT_EQ(r.out.find("identified:"), std::string::npos);
+    EXPECT_NE(r.out.find("  None of them contradicts the identification above.\n"), std::string::npos) << r.out;
+    const auto json = nlohmann::json::parse(runCommand("--json --dump " + sandy).out);
+    EXPECT_TRUE(json["contradictions"].is_array());
+    EXPECT_TRUE(json["contradictions"].empty());
 }
 
 // The x86-64 level, and where only OSXSAVE keeps the processor from the next

@@ -51,13 +51,22 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     return out;
 }
 
-// The value of the report line "  LABEL:   value", or "<missing>".
+// The value of the report line "  LABEL:   value", or "<missing>"; the
+// line of an answer the identification contradicts begins with "!" in
+// place of the first blank.
 inline std::string reportValue(const std::string& report, const std::string& label) {
     for (const std::string& line : linesOf(report)) {
         const std::string start = "  " + label + ":";
-        if (line.rfind(start, 0) != 0) continue;
+        if (line.rfind(start, 0) != 0 && !(line.rfind("!" + start.substr(1), 0) == 0)) continue;
         const size_t value = line.find_first_not_of(' ', start.size());
         return value == std::string::npos ? "" : line.substr(value);
     }
     return "<missing>";
+}
+
+// The report from the heading of the library's answers on: what a host
+// asking the library gets (the identification comes before it).
+inline std::string answersPart(const std::string& report) {
+    const size_t start = report.find("\nWhat a host asking the library gets\n");
+    return start == std::string::npos ? std::string() : report.substr(start + 1);
 }

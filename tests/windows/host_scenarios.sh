@@ -12,8 +12,9 @@
 #   same-as-linux  the host's answers are the Linux build's, byte for byte
 #   command-same-as-linux  quarnex.exe --json on every machine file of the
 #                  tests prints what the Linux build's quarnex prints
-#   identification-same-as-linux  quarnex.exe's report shows the Identification
-#                  section the Linux build shows, for every machine file of
+#   identification-same-as-linux  quarnex.exe's report shows the identification
+#                  section (the report's first) the Linux build shows, and
+#                  marks the same answers, for every machine file of
 #                  the tests, and on this machine it gives the same
 #                  "identification" object
 #   planted        a tolm.dll in the host's folder, the working directory and
@@ -210,12 +211,17 @@ identification-same-as-linux)
   arguments=(--color never)
   while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
     "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
-  # The "== FILE" line of each machine and its Identification section.
-  sections() { awk '/^== / {print; next} /^Identification$/ {on = 1} /^$/ {on = 0} on'; }
+  # The "== FILE" line of each machine, its identification section and the
+  # answers marked as contradicted, with the identified value under each.
+  sections() {
+    awk '/^== / {print; next} /^Processor \(Quarnex.s identification\)$/ {on = 1} /^$/ {on = 0}
+         /^! / {print; marked = 1; next} marked && /^    identified:/ {print; next} {marked = 0} on'
+  }
   (cd "$work" && "$native/quarnex" "${arguments[@]}") | sections >"$work/linux.txt" || fail "the Linux command failed"
   (cd "$work" && wine "$QUARNEX_CLI" "${arguments[@]}" </dev/null | tr -d '\r') | sections >"$work/windows.txt" ||
     fail "quarnex.exe failed"
-  grep -q '^  Code name:' "$work/linux.txt" || fail "no Identification section"
+  grep -q '^  Code name:' "$work/linux.txt" || fail "no identification section"
+  grep -q '^! ' "$work/linux.txt" || fail "no answer marked as contradicted"
   if ! diff -u --label linux --label windows "$work/linux.txt" "$work/windows.txt"; then
     fail "quarnex.exe identifies the machine files differently from the Linux build"
   fi
