@@ -69,32 +69,6 @@ std::string levelText(const qxid_identification* id) {
     return text;
 }
 
-// The process's feature size in thousandths of a nanometre as a technology
-// text names it ("90 nm SOI", "Intel 7 (10 nm)", "0.25 micron"); 0 where it
-// names none ("TSMC N7"). Read as integers, digit by digit.
-uint64_t picometres(std::string_view text) {
-    for (const auto& [unit, scale] : {std::pair<std::string_view, uint64_t>{" nm", 1}, {" micron", 1000}}) {
-        const size_t at = text.find(unit);
-        if (at == std::string_view::npos) continue;
-        size_t first = at;
-        while (first > 0 && (std::isdigit(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == '.')) {
-            --first;
-        }
-        const std::string_view number = text.substr(first, at - first);
-        const size_t point = number.find('.');
-        const std::string_view whole = number.substr(0, point);
-        const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
-        if (whole.empty() || whole.size() > 6 || fraction.size() > 3 || fraction.find('.') != std::string_view::npos) {
-            continue;
-        }
-        uint64_t value = 0;
-        for (const char c : whole) value = value * 10 + uint64_t(c - '0');
-        for (size_t i = 0; i < 3; ++i) value = value * 10 + (i < fraction.size() ? uint64_t(fraction[i] - '0') : 0);
-        return value * scale;
-    }
-    return 0;
-}
-
 std::string apicText(const std::vector<uint32_t>& ids) {
     std::string text;
     for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value);
@@ -103,8 +77,7 @@ std::string apicText(const std::vector<uint32_t>& ids) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id,
-                                                                     const SessionAnswers& answers) {
+std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id) {
     std::vector<std::pair<std::string, std::string>> lines;
     const auto add = [&](std::string label, std::string value) { lines.emplace_back(std::move(label), std::move(value)); };
     // The catalog knows the processor.
@@ -112,27 +85,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
     const std::string codeName = textOf(qxid_code_name(id));
     const std::string process = textOf(qxid_process(id));
 
-    // The library's own answer, under the item, where it says something else.
-    const auto library = [&](int code, const std::string& own, const char* why) {
-        const std::string& answer = answers[code];
-        if (answer == own) return;
-        add("  library", (answer.empty() ? std::string("(empty)") : answer) + " (query code " + std::to_string(code) +
-                             ", " + why + ")");
-    };
     if (known) {
         add("Core design", textOf(qxid_microarchitecture(id)));
         add("Code name", !codeName.empty() ? codeName : "(none in the catalog)");
-        library(QV_CODE_NAME, codeName, "from the library's own tables");
         add("Technology", !process.empty() ? process : "(none in the catalog)");
-        // The library's process where it is another node, not the same one
-        // said with less ("90 nm" for "90 nm SOI").
-        const uint64_t own = picometres(process);
-        if (own == 0 || picometres(answers[QV_TECHNOLOGY]) != own) {
-            library(QV_TECHNOLOGY, process, "from the library's own tables");
-        }
     } else {
         add("Core design", textOf(qxid_unknown_text(id)) + " (not in the catalog)");
-        library(QV_CODE_NAME, "", "from the library's own tables");
     }
 
     const bool complete = qxid_counts_complete(id) != 0;
@@ -158,8 +116,6 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
         add("Topology", "per package " + (cores != 0 ? plural(cores, "core", "cores") + ", " : "") +
                             plural(threads, "thread", "threads") + ", as the topology leaves name them");
     }
-    if (cores != 0) library(QV_CORES, std::to_string(cores), "the library's count of cores per package");
-    if (complete && alike) library(QV_DETECT, std::to_string(packages * threads), "the library's count of threads");
     if (complete) {
         add("Read from", source + " on " + visited);
     } else if (reported != 0) {
@@ -195,6 +151,7 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
         if (!ids.empty()) add("  APIC IDs", apicText(ids));
     }
     add("x86-64 level", levelText(id));
+    if (const char* march = qxid_march(id)) add("Compiler -march", march);
     std::vector<uint32_t> apicIds;
     for (size_t p = 0; p < qxid_processor_count(id); ++p) {
         uint32_t apic = 0;

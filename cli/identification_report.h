@@ -17,11 +17,10 @@ struct IdentificationFree {
 };
 using Identification = std::unique_ptr<qxid_identification, IdentificationFree>;
 
-// The lines of the report's Identification section, label and value; where
-// the library answers otherwise (code 2 "Unknown CPU", another product's code
-// name, a count from an ID-width field), its answer follows, labelled.
-std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id,
-                                                                     const SessionAnswers& answers);
+// The lines of the report's opening section, the processor as identified,
+// label and value (the library's answers that say otherwise are marked
+// where the report shows them).
+std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id);
 
 // The identification's JSON object (qxid_json).
 std::string identificationJson(const qxid_identification* id);

@@ -221,7 +221,7 @@ void print(const MachineResult& result, const Options& options, const std::strin
     } else {
         if (file && several) std::cout << "== " << *file << '\n';
         const cli::ReportIdentification shown{.processor = &processor,
-                                              .lines = cli::identificationLines(result.identification.get(), result.answers),
+                                              .lines = cli::identificationLines(result.identification.get()),
                                               .contradictions = std::move(contradictions)};
         std::cout << cli::formatReport(result.answers, result.raw, colour, shown, &result.clocks);
     }

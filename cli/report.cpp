@@ -227,8 +227,6 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
         w.item("Brand string", brand.empty() ? std::string("(none: no brand-string leaves)") : brand);
     }
     for (const auto& [label, value] : identification.lines) {
-        // The library's answers are marked where they are shown, below.
-        if (label == "  library") continue;
         w.fitted(label, value);
     }
     std::string flags;

@@ -433,6 +433,7 @@ TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
         "  Efficient:        8 cores, 8 threads, Gracemont (type 20)",
         "    APIC IDs:       40 42 44 46 48 4A 4C 4E",
         "  x86-64 level:     x86-64-v3",
+        "  Compiler -march:  alderlake",
         "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
         "                    4A 4C 4E",
         "  Cache L1d:        8 x 32 KB, 8-way, 64-byte lines, one thread each",
