@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a Windows host sees of quarnex.dll, under Wine, one scenario per run:
 #
-#   tables         the DLL's export table names exactly QvFunc and QvFunc2 and it
+#   tables         the DLL is 32-bit, its export table names exactly QvFunc and QvFunc2, it
 #                  imports system DLLs only (objdump, no Wine)
 #   answers        a C host loads the DLL and runs the usual sequence; without
 #                  tolm.dll beside it, code -1 answers 0, the "Load library
@@ -116,18 +116,8 @@ run_with_component() {
 
 case "$scenario" in
 tables)
-  objdump=${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}
-  "$objdump" -p "$QUARNEX_DLL" >"$work/headers.txt"
-  exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' "$work/headers.txt" | awk '/\[/ && NR > 1 { print $NF }' | sort | tr '\n' ' ')
-  [ "$exports" = "QvFunc QvFunc2 " ] || fail "exported names: '$exports'"
-  imports=$(awk '/DLL Name:/ { print $3 }' "$work/headers.txt" | sort -f | tr '\n' ' ')
-  for dll in $imports; do
-    case "${dll,,}" in
-    kernel32.dll | user32.dll | msvcrt.dll) ;;
-    *) fail "imports $dll, which Windows does not ship" ;;
-    esac
-  done
-  echo "exports: $exports; imports: $imports"
+  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}" "$QUARNEX_DLL" pei-i386 \
+    QvFunc QvFunc2 || fail "quarnex.dll's tables"
   ;;
 
 answers)
