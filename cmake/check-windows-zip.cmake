@@ -1,8 +1,8 @@
-# The Windows zip holds exactly the files CONTENTS names (the 32-bit build:
-# quarnex.dll, quarnex.exe, quarnex.h and LICENSE), in one folder, and its name
-# ends in SYSTEM_NAME (win32, win64), so that the two builds' zips differ.
-#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows "-DCONTENTS=LICENSE;quarnex.dll;quarnex.exe;quarnex.h"
-#         -DSYSTEM_NAME=win32 -P cmake/check-windows-zip.cmake
+# The Windows zip holds exactly the files CONTENTS names (cmake/install.cmake),
+# in one folder, and its name ends in SYSTEM_NAME (win32, win64), so that the
+# two builds' zips differ.
+#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows64 "-DCONTENTS=LICENSE;quarnexid.dll;quarnexid.h"
+#         -DSYSTEM_NAME=win64 -P cmake/check-windows-zip.cmake
 set(out "${BUILD_DIR}/zip-check")
 file(REMOVE_RECURSE "${out}")
 execute_process(COMMAND "${CPACK}" -G ZIP -B "${out}" WORKING_DIRECTORY "${BUILD_DIR}"

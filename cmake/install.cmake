@@ -8,9 +8,10 @@
 #       quarnex.pc and the Python module (in the interpreter's own folder).
 #   cpack -G DEB (in BUILD)                 the same as Debian packages
 #       (cmake/debian-package.cmake).
-#   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h
-#       (quarnex-VERSION-win32.zip); the 64-bit build (QUARNEX_ID_ONLY):
-#       quarnexid.dll, quarnexid.h (quarnex-VERSION-win64.zip).
+#   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h,
+#       quarnexid.dll, quarnexid.h (quarnex-VERSION-win32.zip); the 64-bit
+#       build (QUARNEX_ID_ONLY): quarnexid.dll, quarnexid.h
+#       (quarnex-VERSION-win64.zip).
 #
 # The example host in examples/ is built here too, against the same target a
 # consumer gets from the package.
@@ -70,27 +71,31 @@ set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-if(WIN32 AND QUARNEX_ID_ONLY)
-  # The 64-bit build: the identification library alone, in one folder.
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
-  set(QUARNEX_ZIP_CONTENTS LICENSE quarnexid.h)
+if(WIN32)
+  # One folder, in a zip named for its system.
+  if(QUARNEX_ID_ONLY)
+    # The 64-bit build: the identification library alone.
+    install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
+    set(QUARNEX_ZIP_CONTENTS quarnexid.dll quarnexid.h)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor identification library")
+    set(CPACK_SYSTEM_NAME win64)
+  else()
+    # The linker writes an import library for every program too; the
+    # command's must not take the name of the DLL's (libquarnex.dll.a), or
+    # hosts linked with it would import QvFunc from quarnex.exe.
+    set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
+    # The DLLs, the command and the headers.
+    install(TARGETS quarnex_shared quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(TARGETS quarnex_cli RUNTIME DESTINATION .)
+    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
+    set(QUARNEX_ZIP_CONTENTS quarnex.dll quarnex.exe quarnex.h quarnexid.dll quarnexid.h)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
+    set(CPACK_SYSTEM_NAME win32)
+  endif()
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+  list(APPEND QUARNEX_ZIP_CONTENTS LICENSE)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor identification library")
-  set(CPACK_SYSTEM_NAME win64)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-elseif(WIN32)
-  # The linker writes an import library for every program too; the
-  # command's must not take the name of the DLL's (libquarnex.dll.a), or
-  # hosts linked with it would import QvFunc from quarnex.exe.
-  set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
-  # One folder: the DLL, the command and the header.
-  install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
-  install(TARGETS quarnex_cli RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
-  set(QUARNEX_ZIP_CONTENTS LICENSE quarnex.dll quarnex.exe quarnex.h)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
-  set(CPACK_SYSTEM_NAME win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   # Debian packages, one per part, as a distribution would split them:

@@ -10,7 +10,7 @@
 #   cmake/windows-tests.sh [BUILD_DIR [BUILD_DIR_64]]
 #                          (default build-windows, build-windows64)
 #
-# The host scenarios compare the DLL's answers with the native build in
+# The host scenarios compare the DLLs' answers with the native build in
 # ./build (or $QUARNEX_NATIVE_BUILD), which ./test.sh builds first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,7 +78,7 @@ fi
 started64=$SECONDS
 echo "== Windows build (mingw-w64 x86-64): the identification library, tests under 64-bit Wine" >&2
 cmake -S . -B "$build64" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_NATIVE_BUILD="${QUARNEX_NATIVE_BUILD:-$PWD/build}" >/dev/null
 cmake --build "$build64" -j"$jobs"
 
 # Wine: a 64-bit prefix of that build's own, run by the 64-bit loader (the

@@ -23,6 +23,12 @@
 #   component-clock  the same: code 27 answers the time-stamp-counter rate
 #                  that the Linux kernel measured, to 2%
 #   component-absent  a tolm.dll that refuses to load: as without one
+#   quarnexid-same-as-linux  quarnexid.dll alone in a folder with a C program
+#                  linked to it (quarnexid_host.c): it runs with no other DLL
+#                  beside it and identifies every machine file of the tests and
+#                  this machine with the JSON of the Linux build's
+#                  libquarnexid.so.1 (under the Wine of $QUARNEX_WINE: the
+#                  64-bit build runs this scenario alone)
 #   hostile-components  the simulated tolm.dll serving each hostile machine
 #                  file of the tests: every check of the host holds, and the
 #                  firmware cases answer their port (the DLL executes CPUID
@@ -49,6 +55,8 @@ fail() {
 }
 # Wine's drive Z: is the Unix root.
 windows_path() { printf 'Z:%s' "$1"; }
+# Every machine file and dump of the tests, sorted.
+machine_files() { find "$QUARNEX_SOURCE_DIR/tests/dumps" "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort; }
 # The answer of code $1 in the host's output file $2.
 answer() { awk -F'\t' -v code="$1" '$1 == code { sub(/^[^\t]*\t/, ""); print; exit }' "$2"; }
 
@@ -158,8 +166,7 @@ command-same-as-linux)
   # Wine reads the same absolute paths (they are on its drive Z:, the working
   # drive), so both print the same "file" keys.
   arguments=(--json)
-  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
-    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(machine_files)
   (cd "$work" && "$native/quarnex" "${arguments[@]}") >"$work/linux.txt" || fail "the Linux command failed"
   (cd "$work" && wine "$QUARNEX_CLI" "${arguments[@]}" </dev/null | tr -d '\r') >"$work/windows.txt" ||
     fail "quarnex.exe failed"
@@ -177,8 +184,7 @@ identification-same-as-linux)
     exit 77
   fi
   arguments=(--color never)
-  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
-    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(machine_files)
   # The "== FILE" line of each machine and its Identification section.
   sections() { awk '/^== / {print; next} /^Identification$/ {on = 1} /^$/ {on = 0} on'; }
   (cd "$work" && "$native/quarnex" "${arguments[@]}") | sections >"$work/linux.txt" || fail "the Linux command failed"
@@ -342,6 +348,27 @@ hostile-components)
   done
   [ "$checked" -ge 8 ] || fail "only $checked hostile machine files"
   echo "$checked hostile machine files"
+  ;;
+
+quarnexid-same-as-linux)
+  native=${QUARNEX_NATIVE_BUILD:-}/tests/windows/quarnexid_host
+  if [ ! -x "$native" ]; then
+    echo "no native build at '${QUARNEX_NATIVE_BUILD:-}' (tests/windows/quarnexid_host): skipped" >&2
+    exit 77
+  fi
+  mkdir "$work/lib"
+  cp "$QUARNEXID_DLL" "$QUARNEXID_HOST" "$work/lib/"
+  sources=()
+  while IFS= read -r file; do sources+=("$file"); done < <(machine_files)
+  sources+=(this)
+  (cd "$work" && "$native" "${sources[@]}") >"$work/linux.txt" || fail "the Linux host failed"
+  (cd "$work" && "${QUARNEX_WINE:-wine}" "$work/lib/$(basename "$QUARNEXID_HOST")" "${sources[@]}" </dev/null |
+    tr -d '\r') >"$work/windows.txt" || fail "the host failed beside quarnexid.dll alone"
+  [ "$(grep -c '^{' "$work/windows.txt")" = "${#sources[@]}" ] || fail "not every source was identified"
+  if ! diff -u --label linux --label windows "$work/linux.txt" "$work/windows.txt"; then
+    fail "quarnexid.dll identifies differently from the Linux build"
+  fi
+  echo "${#sources[@]} sources (machine files, dumps, this machine), the same identification"
   ;;
 
 *)
