@@ -41,6 +41,23 @@ ensure_windows_deps() {
   apt-get install -y -qq --no-install-recommends $missing >&2
 }
 
+# Wine in the prefix $WINEPREFIX, run by the loader $1: the prefix made once.
+# One Wine server for every run, with Wine's own services (started here with
+# no output attached: they outlive the program that starts them, and would
+# hold a test's output open until the server goes). Stopped at the end.
+start_wine() {
+  local loader=$1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "creating the Wine prefix $WINEPREFIX" >&2
+    "$loader" wineboot -i >/dev/null 2>&1
+  fi
+  wineserver -k 2>/dev/null || true  # the one that made the prefix
+  wineserver -w 2>/dev/null || true
+  wineserver -p </dev/null >/dev/null 2>&1
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  "$loader" cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
 ensure_test_deps
 ensure_windows_deps
 
@@ -54,18 +71,7 @@ cmake --build "$build" -j"$jobs"
 # the .NET and HTML runtimes.
 export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "creating the Wine prefix $WINEPREFIX" >&2
-  wineboot -i >/dev/null 2>&1
-fi
-# One Wine server for every run, with Wine's own services (started here with
-# no output attached: they outlive the program that starts them, and would
-# hold a test's output open until the server goes). Stopped at the end.
-wineserver -k 2>/dev/null || true  # the one that made the prefix
-wineserver -w 2>/dev/null || true
-wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+start_wine wine
 (cd "$build" && ctest --output-on-failure -j"$jobs")
 wineserver -k 2>/dev/null || true
 trap - EXIT
@@ -86,15 +92,7 @@ cmake --build "$build64" -j"$jobs"
 wine64=$(sed -n 's/^QUARNEX_WINE64:[A-Z]*=//p' "$build64/CMakeCache.txt")
 [ -x "$wine64" ] || wine64=wine64
 export WINEPREFIX="$PWD/$build64/wineprefix" WINEARCH=win64
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "creating the Wine prefix $WINEPREFIX" >&2
-  "$wine64" wineboot -i >/dev/null 2>&1
-fi
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
-"$wine64" cmd /c exit </dev/null >/dev/null 2>&1 || true
+start_wine "$wine64"
 (cd "$build64" && ctest --output-on-failure -j"$jobs")
 echo "Windows part, 64-bit: $((SECONDS - started64)) s" >&2
 echo "Windows part: $((SECONDS - started)) s" >&2
