@@ -5,7 +5,7 @@
     quarnex.answers()          # {-1: '0', 0: '8', ..., 36: 'N/A'}: every query code
     quarnex.report(cpu=1)      # the same for logical processor 1 alone
     quarnex.Library("/opt/quarnex/lib/libquarnex.so.12").report()
-    quarnex.identification()   # {'vendor': 'GenuineIntel', 'microarchitecture': ..., 'coreTypes': [...], ...}
+    quarnex.identification()   # {'format': 2, 'vendor': 'GenuineIntel', ..., 'core_types': [...], ...}
     quarnex.identification(dump="cpu.test")   # the same for a machine file
 
 The module loads the shared library with ctypes (no build step): the file
@@ -157,10 +157,11 @@ def _locate_command():
 def identification(dump=None):
     """The command's identification of this machine's processor, or of the
     machine file `dump`: the "identification" object of `quarnex --json`
-    ({"vendor", "microarchitecture", "codeName", "technology", "packages",
-    "cores", "threads", "coreTypes": [{"type", "microarchitecture", "cores",
-    "threads"}], "x86_64Level", "flags": [...]}, cores and threads per
-    package, x86_64Level 0 below x86-64-v1, None for what is unknown)."""
+    ({"format": 2, "vendor", "family", "model", "stepping", "brand",
+    "microarchitecture", "code_name", "process", "unknown", "march",
+    "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
+    "counts_complete", "core_types", "caches", "address_sizes", "hypervisor",
+    "processors"}, as README lists them; None for what is unknown)."""
     arguments = [_locate_command(), "--json"]
     if dump is not None:
         arguments += ["--dump", os.fspath(dump)]
