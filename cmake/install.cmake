@@ -74,12 +74,11 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
   # One folder, in a zip named for its system.
   if(QUARNEX_ID_ONLY)
-    # The 64-bit build: the identification library alone.
+    # The identification library alone (the 64-bit build).
     install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
     install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
     set(QUARNEX_ZIP_CONTENTS quarnexid.dll quarnexid.h)
     set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor identification library")
-    set(CPACK_SYSTEM_NAME win64)
   else()
     # The linker writes an import library for every program too; the
     # command's must not take the name of the DLL's (libquarnex.dll.a), or
@@ -91,6 +90,10 @@ if(WIN32)
     install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
     set(QUARNEX_ZIP_CONTENTS quarnex.dll quarnex.exe quarnex.h quarnexid.dll quarnexid.h)
     set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME win64)
+  else()
     set(CPACK_SYSTEM_NAME win32)
   endif()
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
