@@ -3,6 +3,10 @@
 #
 #   tables         the DLL is 32-bit, its export table names exactly QvFunc and QvFunc2, it
 #                  imports system DLLs only (objdump, no Wine)
+#   id-tables      quarnexid.dll is for the build's machine (QUARNEX_PE_FORMAT),
+#                  its export table names exactly the qxid_ functions of
+#                  quarnexid.h, undecorated, it imports system DLLs only
+#                  (objdump, no Wine)
 #   answers        a C host loads the DLL and runs the usual sequence; without
 #                  tolm.dll beside it, code -1 answers 0, the "Load library
 #                  fail" message box is shown once, codes 25 to 28 answer N/A
@@ -23,12 +27,12 @@
 #   component-clock  the same: code 27 answers the time-stamp-counter rate
 #                  that the Linux kernel measured, to 2%
 #   component-absent  a tolm.dll that refuses to load: as without one
-#   quarnexid-same-as-linux  quarnexid.dll alone in a folder with a C program
+#   id-same-as-linux  quarnexid.dll alone in a folder with a C program
 #                  linked to it (quarnexid_host.c): it runs with no other DLL
 #                  beside it and identifies every machine file of the tests and
 #                  this machine with the JSON of the Linux build's
 #                  libquarnexid.so.1 (under the Wine of $QUARNEX_WINE: the
-#                  64-bit build runs this scenario alone)
+#                  64-bit build runs these two scenarios alone)
 #   hostile-components  the simulated tolm.dll serving each hostile machine
 #                  file of the tests: every check of the host holds, and the
 #                  firmware cases answer their port (the DLL executes CPUID
@@ -126,6 +130,13 @@ case "$scenario" in
 tables)
   bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}" "$QUARNEX_DLL" pei-i386 \
     QvFunc QvFunc2 || fail "quarnex.dll's tables"
+  ;;
+
+id-tables)
+  # shellcheck disable=SC2046  # one name a word
+  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:?}" "$QUARNEXID_DLL" "${QUARNEX_PE_FORMAT:?}" \
+    $(grep -oE 'QXID_CALL +qxid_[a-z0-9_]+' "$QUARNEX_SOURCE_DIR/include/quarnexid.h" | awk '{ print $2 }') ||
+    fail "quarnexid.dll's tables"
   ;;
 
 answers)
@@ -350,7 +361,7 @@ hostile-components)
   echo "$checked hostile machine files"
   ;;
 
-quarnexid-same-as-linux)
+id-same-as-linux)
   native=${QUARNEX_NATIVE_BUILD:-}/tests/windows/quarnexid_host
   if [ ! -x "$native" ]; then
     echo "no native build at '${QUARNEX_NATIVE_BUILD:-}' (tests/windows/quarnexid_host): skipped" >&2
