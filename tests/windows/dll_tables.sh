@@ -15,8 +15,8 @@ fail() {
   echo "FAIL: $*" >&2
   status=1
 }
-grep -q "file format $format\$" <<<"$headers" ||
-  fail "$dll is not $format: $(grep -m1 'file format' <<<"$headers")"
+actual=$(sed -n 's/.*file format //p' <<<"$headers" | head -n 1)
+[ "$actual" = "$format" ] || fail "$dll is $actual, not $format"
 exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" | awk '/\[/ && NR > 1 { print $NF }' | sort | tr '\n' ' ')
 wanted=$(printf '%s\n' "$@" | sort | tr '\n' ' ')
 [ "$exports" = "$wanted" ] || fail "exported names: '$exports', not '$wanted'"
@@ -27,5 +27,5 @@ for import in $imports; do
   *) fail "imports $import, which Windows does not ship" ;;
   esac
 done
-echo "$dll: $format; exports: $exports; imports: $imports"
+echo "$dll: $actual; exports: $exports; imports: $imports"
 exit "$status"
