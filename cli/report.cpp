@@ -224,7 +224,7 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     w.heading("Features");
     w.code(answers, QV_INSTRUCTION_SETS);
     std::string flags;
-    for (const char* flag : raw.flags) {
+    for (const std::string& flag : raw.flags) {
         if (!flags.empty()) flags += ' ';
         flags += flag;
     }
