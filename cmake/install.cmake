@@ -8,7 +8,10 @@
 #       quarnex.pc and the Python module (in the interpreter's own folder).
 #   cpack -G DEB (in BUILD)                 the same as Debian packages
 #       (cmake/debian-package.cmake).
-#   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h.
+#   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h,
+#       quarnexid.dll, quarnexid.h (quarnex-VERSION-win32.zip); the 64-bit
+#       build (QUARNEX_ID_ONLY): quarnexid.dll, quarnexid.h
+#       (quarnex-VERSION-win64.zip).
 #
 # The example host in examples/ is built here too, against the same target a
 # consumer gets from the package.
@@ -42,19 +45,21 @@ if(NOT WIN32)
   endif()
 endif()
 
-set_target_properties(quarnex_shared PROPERTIES
-  VERSION ${PROJECT_VERSION}
-  SOVERSION ${PROJECT_VERSION_MAJOR}
-  EXPORT_NAME quarnex)
-target_include_directories(quarnex_shared INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-add_library(Quarnex::quarnex ALIAS quarnex_shared)
+if(NOT QUARNEX_ID_ONLY)
+  set_target_properties(quarnex_shared PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    EXPORT_NAME quarnex)
+  target_include_directories(quarnex_shared INTERFACE
+    $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  add_library(Quarnex::quarnex ALIAS quarnex_shared)
 
-add_subdirectory(examples)
+  add_subdirectory(examples)
 
-# `import quarnex` from the build folder finds the library beside it.
-configure_file(${CMAKE_SOURCE_DIR}/python/quarnex.py ${CMAKE_BINARY_DIR}/quarnex.py COPYONLY)
+  # `import quarnex` from the build folder finds the library beside it.
+  configure_file(${CMAKE_SOURCE_DIR}/python/quarnex.py ${CMAKE_BINARY_DIR}/quarnex.py COPYONLY)
+endif()
 
 set(QUARNEX_PACKAGE_CONTACT "Quarnex maintainers <maintainers@quarnex.invalid>"
     CACHE STRING "Maintainer named in the packages")
@@ -67,17 +72,33 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-  # The linker writes an import library for every program too; the
-  # command's must not take the name of the DLL's (libquarnex.dll.a), or
-  # hosts linked with it would import QvFunc from quarnex.exe.
-  set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
-  # One folder: the DLL, the command and the header.
-  install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
-  install(TARGETS quarnex_cli RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+  # One folder, in a zip named for its system.
+  if(QUARNEX_ID_ONLY)
+    # The identification library alone (the 64-bit build).
+    install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
+    set(QUARNEX_ZIP_CONTENTS quarnexid.dll quarnexid.h)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor identification library")
+  else()
+    # The linker writes an import library for every program too; the
+    # command's must not take the name of the DLL's (libquarnex.dll.a), or
+    # hosts linked with it would import QvFunc from quarnex.exe.
+    set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
+    # The DLLs, the command and the headers.
+    install(TARGETS quarnex_shared quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(TARGETS quarnex_cli RUNTIME DESTINATION .)
+    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/include/quarnexid.h DESTINATION .)
+    set(QUARNEX_ZIP_CONTENTS quarnex.dll quarnex.exe quarnex.h quarnexid.dll quarnexid.h)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME win64)
+  else()
+    set(CPACK_SYSTEM_NAME win32)
+  endif()
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+  list(APPEND QUARNEX_ZIP_CONTENTS LICENSE)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
-  set(CPACK_SYSTEM_NAME win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   # Debian packages, one per part, as a distribution would split them:
@@ -134,12 +155,15 @@ endif()
 include(CPack)
 
 if(QUARNEX_TESTS)
-  # The example host against this build's library (under Wine on Windows).
-  add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
+  if(NOT QUARNEX_ID_ONLY)
+    # The example host against this build's library (under Wine on Windows).
+    add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
+  endif()
   if(WIN32)
     add_test(NAME windows_zip
              COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     "-DCONTENTS=${QUARNEX_ZIP_CONTENTS}" -DSYSTEM_NAME=${CPACK_SYSTEM_NAME}
                      -P ${CMAKE_SOURCE_DIR}/cmake/check-windows-zip.cmake)
   endif()
 endif()
