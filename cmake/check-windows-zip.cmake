@@ -1,5 +1,8 @@
-# The Windows zip holds quarnex.dll, quarnex.exe, quarnex.h and LICENSE, in one folder.
-#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows -P cmake/check-windows-zip.cmake
+# The Windows zip holds quarnex.dll, quarnex.exe, quarnex.h and LICENSE, and
+# the identification library's quarnexid.dll, its import library
+# libquarnexid.dll.a, quarnexid.h and quarnexid.hpp, in one folder.
+#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows -DEXPECTED=LICENSE,quarnex.dll,... \
+#         -P cmake/check-windows-zip.cmake
 set(out "${BUILD_DIR}/zip-check")
 file(REMOVE_RECURSE "${out}")
 execute_process(COMMAND "${CPACK}" -G ZIP -B "${out}" WORKING_DIRECTORY "${BUILD_DIR}"
@@ -24,8 +27,10 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT names)
 list(REMOVE_DUPLICATES folders)
-if(NOT names STREQUAL "LICENSE;quarnex.dll;quarnex.exe;quarnex.h")
-  message(FATAL_ERROR "the zip holds ${names}, not quarnex.dll, quarnex.exe, quarnex.h and LICENSE")
+string(REPLACE "," ";" EXPECTED "${EXPECTED}")
+list(SORT EXPECTED)
+if(NOT names STREQUAL EXPECTED)
+  message(FATAL_ERROR "the zip holds ${names}, not ${EXPECTED}")
 endif()
 list(LENGTH folders folderCount)
 if(NOT folderCount EQUAL 1)
