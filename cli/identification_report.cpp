@@ -3,25 +3,15 @@
 #include <cctype>
 #include <string_view>
 
-#include "catalog/feature_flags.h"
-#include "catalog/microarchitecture_level.h"
-#include "cli/machine_cpuid.h"
 #include "cli/report.h"
-#include "cli/seam_cpuid.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
 
-using Reading = catalog::CpuidSnapshot::Reading;
-
 namespace {
 
-bool singleProcessor(uint32_t mask, uint32_t& index) {
-    if (mask == 0 || (mask & (mask - 1)) != 0) return false;
-    index = 0;
-    while (!(mask >> index & 1)) ++index;
-    return true;
-}
+// A text of the interface, "" for one it does not know.
+std::string textOf(const char* text) { return text ? text : ""; }
 
 std::string plural(uint32_t n, const char* one, const char* many) {
     return std::to_string(n) + ' ' + (n == 1 ? one : many);
@@ -32,10 +22,11 @@ std::string countsText(uint32_t packages, uint32_t cores, uint32_t threads) {
            plural(threads, "thread", "threads");
 }
 
-std::string cacheName(const catalog::CacheGroup& g) {
-    std::string name = "Cache L" + std::to_string(g.level);
-    if (g.kind == 'D') name += 'd';
-    if (g.kind == 'I') name += 'i';
+std::string cacheName(const qxid_identification* id, size_t i) {
+    std::string name = "Cache L" + std::to_string(qxid_cache_level(id, i));
+    const std::string_view kind = textOf(qxid_cache_kind(id, i));
+    if (kind == "data") name += 'd';
+    if (kind == "instruction") name += 'i';
     return name;
 }
 
@@ -46,27 +37,31 @@ std::string sizeText(uint32_t kb) {
 
 // With `counted`, how many instances and the threads sharing each; without
 // (not every logical processor was read), the shape alone.
-std::string cacheText(const catalog::CacheGroup& g, bool counted) {
-    const std::string shape = sizeText(g.sizeKb) + ", " + std::to_string(g.ways) + "-way, " +
-                              std::to_string(g.lineBytes) + "-byte lines";
+std::string cacheText(const qxid_identification* id, size_t i, bool counted) {
+    const unsigned ways = qxid_cache_ways(id, i);
+    const std::string shape = sizeText(qxid_cache_size_kb(id, i)) + ", " +
+                              (ways == QXID_FULLY_ASSOCIATIVE ? std::string("fully associative")
+                                                              : std::to_string(ways) + "-way") +
+                              ", " + std::to_string(qxid_cache_line_bytes(id, i)) + "-byte lines";
     if (!counted) return shape;
-    const std::string threads = g.fewestThreads == g.mostThreads
-                                    ? std::to_string(g.fewestThreads)
-                                    : std::to_string(g.fewestThreads) + " to " + std::to_string(g.mostThreads);
-    return std::to_string(g.instances) + " x " + shape + ", " +
-           (g.mostThreads == 1 ? "one thread each" : threads + " threads each");
+    const unsigned fewest = qxid_cache_fewest_threads_sharing(id, i);
+    const unsigned most = qxid_cache_threads_sharing(id, i);
+    const std::string threads =
+        fewest == most ? std::to_string(fewest) : std::to_string(fewest) + " to " + std::to_string(most);
+    return std::to_string(qxid_cache_instances(id, i)) + " x " + shape + ", " +
+           (most == 1 ? "one thread each" : threads + " threads each");
 }
 
 // The level, and where the next one's instructions are all there but the
 // operating system has not enabled their state (OSXSAVE clear), why it is
 // not that one: the psABI asks for OSXSAVE from x86-64-v3 on.
-std::string levelText(const catalog::ProcessorIdentification& id) {
-    const int level = id.x86_64Level;
-    if (level == 0) return catalog::hasFlag(id.flags, "lm") ? "below x86-64-v1" : "below x86-64-v1 (no long mode)";
+std::string levelText(const qxid_identification* id) {
+    const int level = qxid_x86_64_level(id);
+    if (level == 0) return qxid_has_flag(id, "lm") ? "below x86-64-v1" : "below x86-64-v1 (no long mode)";
     std::string text = "x86-64-v" + std::to_string(level);
     if (level < 4) {
-        const std::vector<const char*> missing = catalog::missingLevelFlags(id.flags, id.input.vendor, level + 1);
-        if (missing.size() == 1 && std::string_view(missing[0]) == "osxsave") {
+        const char* missing[2] = {};
+        if (qxid_missing_level_flags(id, level + 1, missing, 2) == 1 && std::string_view(missing[0]) == "osxsave") {
             text += " (v" + std::to_string(level + 1) +
                     "'s instructions present, OSXSAVE clear: the OS has not enabled the AVX state)";
         }
@@ -108,72 +103,14 @@ std::string apicText(const std::vector<uint32_t>& ids) {
 
 }  // namespace
 
-catalog::CpuidSnapshot::Reading CapturingSeam::readingNext() const {
-    return captured_.none() ? Reading::everything : Reading::topology;
-}
-
-void CapturingSeam::captureIfSingle(uint32_t mask) {
-    uint32_t index = 0;
-    if (!singleProcessor(mask, index) || index >= kProcessors || captured_[index]) return;
-    SeamCpuid live(inner_);
-    snapshots_[index].capture(live, readingNext());
-    captured_[index] = true;
-}
-
-bool CapturingSeam::setProcessAffinity(uint32_t mask) {
-    if (!inner_.setProcessAffinity(mask)) return false;
-    lastProcessMask_ = mask;
-    captureIfSingle(mask);
-    return true;
-}
-
-uint32_t CapturingSeam::setThreadAffinity(uint32_t mask) {
-    const uint32_t previous = inner_.setThreadAffinity(mask);
-    if (previous != 0) captureIfSingle(mask);
-    return previous;
-}
-
-std::vector<catalog::CpuidSnapshot> CapturingSeam::finish(uint32_t processorCount, uint32_t& moves) {
-    moves = 0;
-    const uint32_t count = processorCount < kProcessors ? processorCount : kProcessors;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (captured_[i]) continue;
-        ++moves;
-        if (!inner_.setProcessAffinity(1u << i)) continue;
-        SeamCpuid live(inner_);
-        snapshots_[i].capture(live, readingNext());
-        captured_[i] = true;
-    }
-    if (moves != 0 && lastProcessMask_ != 0) {
-        inner_.setProcessAffinity(lastProcessMask_);
-        ++moves;
-    }
-    std::vector<catalog::CpuidSnapshot> result;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (captured_[i]) result.push_back(snapshots_[i]);
-    }
-    if (result.empty()) {
-        // No processor could be selected: read the one the thread is on.
-        SeamCpuid live(inner_);
-        result.emplace_back().capture(live);
-    }
-    return result;
-}
-
-std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine) {
-    std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
-    for (size_t i = 0; i < machine.cpus.size(); ++i) {
-        MachineCpuidSource source(machine, int(i));
-        result[i].capture(source, i == 0 ? Reading::everything : Reading::topology);
-    }
-    return result;
-}
-
-std::vector<std::pair<std::string, std::string>> identificationLines(const catalog::ProcessorIdentification& id,
+std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id,
                                                                      const SessionAnswers& answers) {
     std::vector<std::pair<std::string, std::string>> lines;
     const auto add = [&](std::string label, std::string value) { lines.emplace_back(std::move(label), std::move(value)); };
-    const catalog::CatalogRow* row = id.row;
+    // The catalog knows the processor.
+    const bool known = qxid_unknown_text(id) == nullptr;
+    const std::string codeName = textOf(qxid_code_name(id));
+    const std::string process = textOf(qxid_process(id));
 
     // The library's own answer, under the item, where it says something else.
     const auto library = [&](int code, const std::string& own, const char* why) {
@@ -182,81 +119,107 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const catal
         add("  library", (answer.empty() ? std::string("(empty)") : answer) + " (query code " + std::to_string(code) +
                              ", " + why + ")");
     };
-    if (row) {
-        add("Core design", id.microarchitecture);
-        add("Code name", *row->codeName ? row->codeName : "(none in the catalog)");
-        library(QV_CODE_NAME, row->codeName, "from the library's own tables");
-        add("Technology", *row->technology ? row->technology : "(none in the catalog)");
+    if (known) {
+        add("Core design", textOf(qxid_microarchitecture(id)));
+        add("Code name", !codeName.empty() ? codeName : "(none in the catalog)");
+        library(QV_CODE_NAME, codeName, "from the library's own tables");
+        add("Technology", !process.empty() ? process : "(none in the catalog)");
         // The library's process where it is another node, not the same one
         // said with less ("90 nm" for "90 nm SOI").
-        const uint64_t own = picometres(row->technology);
+        const uint64_t own = picometres(process);
         if (own == 0 || picometres(answers[QV_TECHNOLOGY]) != own) {
-            library(QV_TECHNOLOGY, row->technology, "from the library's own tables");
+            library(QV_TECHNOLOGY, process, "from the library's own tables");
         }
     } else {
-        add("Core design", id.unknownText + " (not in the catalog)");
+        add("Core design", textOf(qxid_unknown_text(id)) + " (not in the catalog)");
         library(QV_CODE_NAME, "", "from the library's own tables");
     }
 
-    const catalog::Topology& t = id.topology;
-    const catalog::StatedCounts counts = catalog::statedCounts(t);
-    const std::string visited = plural(t.visited, "logical processor", "logical processors");
-    if (t.complete) {
-        std::string topology = countsText(t.packages, t.coresPerPackage, t.threadsPerPackage);
-        if (!t.packagesAlike) topology += " (in the first; the packages differ)";
+    const bool complete = qxid_counts_complete(id) != 0;
+    const uint32_t packages = qxid_packages(id);
+    const uint32_t cores = qxid_cores_per_package(id);
+    const uint32_t threads = qxid_threads_per_package(id);
+    const bool alike = qxid_packages_alike(id) != 0;
+    const uint32_t read = uint32_t(qxid_processor_count(id));
+    const uint32_t reported = qxid_reported_processors(id);
+    const uint32_t named = qxid_named_threads_per_package(id);
+    const std::string source = textOf(qxid_topology_source(id));
+    const std::string visited = plural(read, "logical processor", "logical processors");
+    if (complete) {
+        std::string topology = countsText(packages, cores, threads);
+        if (!alike) topology += " (in the first; the packages differ)";
 
         add("Topology", topology);
-        if (t.packages > 1 && t.packagesAlike) {
-            add("In all", plural(t.packages * t.coresPerPackage, "core", "cores") + ", " +
-                              plural(t.packages * t.threadsPerPackage, "thread", "threads"));
+        if (packages > 1 && alike) {
+            add("In all", plural(packages * cores, "core", "cores") + ", " +
+                              plural(packages * threads, "thread", "threads"));
         }
     } else {
-        add("Topology", "per package " + (counts.cores != 0 ? plural(counts.cores, "core", "cores") + ", " : "") +
-                            plural(counts.threads, "thread", "threads") + ", as the topology leaves name them");
+        add("Topology", "per package " + (cores != 0 ? plural(cores, "core", "cores") + ", " : "") +
+                            plural(threads, "thread", "threads") + ", as the topology leaves name them");
     }
-    if (counts.cores != 0) library(QV_CORES, std::to_string(counts.cores), "the library's count of cores per package");
-    if (t.complete && t.packagesAlike) {
-        library(QV_DETECT, std::to_string(t.packages * t.threadsPerPackage), "the library's count of threads");
-    }
-    if (t.complete) {
-        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + visited);
-    } else if (t.reported != 0) {
-        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + std::to_string(t.visited) +
-                             " of the " + std::to_string(t.reported) + " logical processors the system reports");
+    if (cores != 0) library(QV_CORES, std::to_string(cores), "the library's count of cores per package");
+    if (complete && alike) library(QV_DETECT, std::to_string(packages * threads), "the library's count of threads");
+    if (complete) {
+        add("Read from", source + " on " + visited);
+    } else if (reported != 0) {
+        add("Read from", source + " on " + std::to_string(read) + " of the " + std::to_string(reported) +
+                             " logical processors the system reports");
     } else {
-        add("Read from", std::string(catalog::topologySourceText(t.source)) + " on " + visited + " (of the " +
-                             std::to_string(t.namedThreadsPerPackage) + " per package the leaves name)");
+        add("Read from", source + " on " + visited + " (of the " + std::to_string(named) +
+                             " per package the leaves name)");
     }
-    if (t.complete && t.namedThreadsPerPackage != 0 && t.namedThreadsPerPackage != t.threadsPerPackage) {
-        add("Leaves name", plural(t.namedThreadsPerPackage, "thread", "threads") +
+    if (complete && named != 0 && named != threads) {
+        add("Leaves name", plural(named, "thread", "threads") +
                                " per package (as configured, beyond the processors visited)");
     }
-    for (size_t i = 0; i < t.coreTypes.size(); ++i) {
-        const catalog::CoreTypeCount& type = t.coreTypes[i];
-        std::string label = catalog::coreTypeText(type.type);
-        label[0] = char(label[0] - 'a' + 'A');
-        std::string value = plural(type.cores, "core", "cores") + ", " + plural(type.threads, "thread", "threads");
-        const char* micro = id.coreTypeMicroarchitectures[i];
-        value += *micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
-        value += " (type " + hex(type.nativeType) + ")";
-        if (!t.complete) value += ", among the processors read";
+    for (size_t i = 0; i < qxid_core_type_count(id); ++i) {
+        const std::string type = textOf(qxid_core_type_name(id, i));
+        std::string label = type;
+        if (!label.empty()) label[0] = char(label[0] - 'a' + 'A');
+        std::string value = plural(qxid_core_type_cores(id, i), "core", "cores") + ", " +
+                            plural(qxid_core_type_threads(id, i), "thread", "threads");
+        const char* micro = qxid_core_type_microarchitecture(id, i);
+        value += micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
+        value += " (type " + hex(qxid_core_type_native(id, i)) + ")";
+        if (!complete) value += ", among the processors read";
         add(label, value);
-        if (!type.apicIds.empty()) add("  APIC IDs", apicText(type.apicIds));
+        // The APIC IDs of the processors of that type.
+        std::vector<uint32_t> ids;
+        for (size_t p = 0; p < qxid_processor_count(id); ++p) {
+            uint32_t apic = 0;
+            if (textOf(qxid_processor_core_type(id, p)) == type && qxid_processor_apic_id(id, p, &apic)) {
+                ids.push_back(apic);
+            }
+        }
+        if (!ids.empty()) add("  APIC IDs", apicText(ids));
     }
     add("x86-64 level", levelText(id));
-    const std::string apic = apicText(t.apicIds);
+    std::vector<uint32_t> apicIds;
+    for (size_t p = 0; p < qxid_processor_count(id); ++p) {
+        uint32_t apic = 0;
+        if (qxid_processor_apic_id(id, p, &apic)) apicIds.push_back(apic);
+    }
+    const std::string apic = apicText(apicIds);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
-    if (t.caches.empty()) add("Caches", "unknown (no leaf 4 or 8000001D)");
-    if (!t.caches.empty() && !t.complete) add("Caches", "instances not counted: not every logical processor was read");
-    for (const catalog::CacheGroup& g : t.caches) add(cacheName(g), cacheText(g, t.complete));
+    const size_t caches = qxid_cache_count(id);
+    if (caches == 0) add("Caches", "unknown (no leaf 4 or 8000001D)");
+    if (caches != 0 && !complete) add("Caches", "instances not counted: not every logical processor was read");
+    for (size_t i = 0; i < caches; ++i) add(cacheName(id, i), cacheText(id, i, complete));
     return lines;
 }
 
-void appendIdentificationJson(std::string& json, const catalog::ProcessorIdentification& id) {
+std::string identificationJson(const qxid_identification* id) {
+    std::string json(qxid_json(id, nullptr, 0), '\0');
+    qxid_json(id, json.data(), json.size() + 1);
+    return json;
+}
+
+void appendIdentificationJson(std::string& json, const qxid_identification* id) {
     if (json.empty() || json.back() != '}') return;
     json.pop_back();
     json += ",\"identification\":";
-    json += catalog::identificationJson(id);
+    json += identificationJson(id);
     json += '}';
 }
 

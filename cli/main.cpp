@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ using namespace quarnex;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kReadError = 1;  // this machine could not be read
 constexpr int kWriteError = 1;
 constexpr int kMaxCpu = 31;  // the highest bit of the affinity mask
 
@@ -161,40 +163,36 @@ cli::DetectionHooks progressLine(int affinityArg) {
 struct MachineResult {
     cli::SessionAnswers answers;
     cli::RawIdentification raw;
-    catalog::ProcessorIdentification identification;
+    cli::Identification identification;
     cli::ClockNotes clocks;
 };
 
 // The host sequence, then CPUID read directly on the processor the last
-// query left the process on; the identification reads every logical
-// processor while the library's own calls visit them, and those it did not
-// visit once afterwards.
-MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks) {
+// query left the process on, then the identification: quarnexid reads every
+// logical processor on threads of its own.
+MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, std::string& error) {
     MachineResult result;
-    SystemSeam& outer = seam();
-    auto capturing = std::make_unique<cli::CapturingSeam>(outer);
-    installSeam(capturing.get());
     result.answers = cli::runHostSequence(affinityArg, hooks);
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
-    installSeam(&outer);
-    const uint32_t processors = outer.systemReport().processorCount;
-    uint32_t moves = 0;
-    std::vector<catalog::CpuidSnapshot> snapshots = capturing->finish(processors, moves);
-    result.identification = catalog::identifyProcessors(snapshots, processors);
+    result.identification.reset(qxid_create());
+    if (!result.identification) throw std::bad_alloc();
+    if (qxid_load_system(result.identification.get(), 0) != QXID_OK) error = qxid_message(result.identification.get());
     return result;
 }
 
-// The same for the machine the installed simulator describes.
-MachineResult examineMachine(const sim::Simulator& simulator, int affinityArg) {
+// The same for the machine the installed simulator describes, whose machine
+// file's bytes `text` are.
+MachineResult examineMachine(const std::string& name, const std::string& text, int affinityArg, std::string& error) {
     MachineResult result;
     result.answers = cli::runHostSequence(affinityArg, {});
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
-    std::vector<catalog::CpuidSnapshot> snapshots = cli::machineSnapshots(simulator.machine());
-    // A file that does not say how many processors the system reports leaves
-    // the count to the topology leaves.
-    result.identification = catalog::identifyProcessors(snapshots, simulator.machine().processors.value_or(0));
+    result.identification.reset(qxid_create());
+    if (!result.identification) throw std::bad_alloc();
+    if (qxid_load_buffer(result.identification.get(), text.data(), text.size(), name.c_str(), 0) != QXID_OK) {
+        error = qxid_message(result.identification.get());
+    }
     return result;
 }
 
@@ -207,12 +205,12 @@ void print(const MachineResult& result, const Options& options, const std::strin
         }
     } else if (options.json) {
         std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks);
-        cli::appendIdentificationJson(json, result.identification);
+        cli::appendIdentificationJson(json, result.identification.get());
         std::cout << json << '\n';
     } else {
         if (file) std::cout << "== " << *file << '\n';
         std::cout << cli::formatReport(result.answers, result.raw, colour,
-                                       cli::identificationLines(result.identification, result.answers),
+                                       cli::identificationLines(result.identification.get(), result.answers),
                                        &result.clocks);
     }
 }
@@ -317,18 +315,30 @@ int run(int argc, char** argv) {
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
         cli::ScopedComponentNotice notice;
-        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg));
+        std::string error;
+        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), error);
+        if (!error.empty()) {
+            std::cerr << "quarnex: " << error << '\n';
+            return kReadError;
+        }
         if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
         print(result, options, nullptr, colour);
         return 0;
     }
 
-    // Read every file first, so that a bad one is reported before any output.
+    // Read every file first, so that a bad one is reported before any output:
+    // its bytes once, for the simulator and the identification alike.
     std::vector<sim::Machine> machines(options.dumps.size());
+    std::vector<std::string> names(options.dumps.size());
+    std::vector<std::string> texts(options.dumps.size());
     for (size_t i = 0; i < options.dumps.size(); ++i) {
         std::string error;
-        const bool read = options.dumps[i] == "-" ? sim::readMachineStream("<stdin>", std::cin, machines[i], error)
-                                                  : sim::readMachineFile(options.dumps[i], machines[i], error);
+        sim::ReadFailure failure = sim::ReadFailure::none;
+        const bool stdinFile = options.dumps[i] == "-";
+        names[i] = stdinFile ? "<stdin>" : options.dumps[i];
+        const bool read = (stdinFile ? sim::readStreamText(names[i], std::cin, texts[i], error, failure)
+                                     : sim::readFileText(names[i], texts[i], error, failure)) &&
+                          sim::readMachineText(names[i], texts[i], machines[i], error);
         if (!read) return usageError(error);
         // A machine file describes at least one processor.
         const std::string problem = selectionProblem(options, std::max<size_t>(machines[i].cpus.size(), 1));
@@ -344,11 +354,14 @@ int run(int argc, char** argv) {
             continue;
         }
         MachineResult result;
+        std::string error;
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            result = examineMachine(simulator, affinityArg);
+            result = examineMachine(names[i], texts[i], affinityArg, error);
         }
+        // The same bytes the simulator took: a failure here is not expected.
+        if (!error.empty()) return usageError(error);
         if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, several ? &options.dumps[i] : nullptr, colour);

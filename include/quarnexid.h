@@ -166,8 +166,10 @@ QXID_API const char *QXID_CALL qxid_topology_source(const qxid_identification *i
 QXID_API size_t QXID_CALL qxid_core_type_count(const qxid_identification *id);
 QXID_API const char *QXID_CALL qxid_core_type_name(const qxid_identification *id, size_t index); /* "performance" */
 QXID_API const char *QXID_CALL qxid_core_type_microarchitecture(const qxid_identification *id, size_t index);
-QXID_API unsigned QXID_CALL qxid_core_type_cores(const qxid_identification *id, size_t index);   /* per package */
-QXID_API unsigned QXID_CALL qxid_core_type_threads(const qxid_identification *id, size_t index); /* per package */
+/* Per package, counted on the processors read (all of them where
+ * qxid_counts_complete answers 1). */
+QXID_API unsigned QXID_CALL qxid_core_type_cores(const qxid_identification *id, size_t index);
+QXID_API unsigned QXID_CALL qxid_core_type_threads(const qxid_identification *id, size_t index);
 /* The type as the processor numbers it (leaf 1Ah EAX[31:24], 80000026h EBX[31:28]). */
 QXID_API unsigned QXID_CALL qxid_core_type_native(const qxid_identification *id, size_t index);
 
@@ -186,9 +188,12 @@ QXID_API const char *QXID_CALL qxid_cache_kind(const qxid_identification *id, si
 QXID_API unsigned QXID_CALL qxid_cache_size_kb(const qxid_identification *id, size_t index);
 QXID_API unsigned QXID_CALL qxid_cache_ways(const qxid_identification *id, size_t index);
 QXID_API unsigned QXID_CALL qxid_cache_line_bytes(const qxid_identification *id, size_t index);
-/* The most logical processors sharing one instance, and the instances on
- * the processors read; 0 where they were not counted. */
+/* The most logical processors sharing one instance, the fewest (less than
+ * the most where the instances differ), and the instances, counted on the
+ * processors read (all of them where qxid_counts_complete answers 1); 0
+ * where they were not counted. */
 QXID_API unsigned QXID_CALL qxid_cache_threads_sharing(const qxid_identification *id, size_t index);
+QXID_API unsigned QXID_CALL qxid_cache_fewest_threads_sharing(const qxid_identification *id, size_t index);
 QXID_API unsigned QXID_CALL qxid_cache_instances(const qxid_identification *id, size_t index);
 /* The core type whose cache it is on a hybrid part; NULL where it is not
  * known or the part is not hybrid. */

@@ -100,10 +100,12 @@ std::optional<double> parseMhz(std::string_view s) {
 // Failure carrying the message; thrown inside this file only.
 struct ReadError {
     std::string message;
+    ReadFailure failure = ReadFailure::notAMachine;
 };
 
-[[noreturn]] void fail(std::string_view name, int line, const std::string& what) {
-    throw ReadError{std::string(name) + ":" + std::to_string(line) + ": " + what};
+[[noreturn]] void fail(std::string_view name, int line, const std::string& what,
+                       ReadFailure failure = ReadFailure::notAMachine) {
+    throw ReadError{std::string(name) + ":" + std::to_string(line) + ": " + what, failure};
 }
 
 // A word of the file inside a message, quoted. Bytes outside printable ASCII
@@ -462,8 +464,13 @@ struct DumpRecord {
 };
 
 // What a record that cannot be read gets as its message.
+constexpr std::string_view kCutShort = " record cut short";
 std::string badRecord(const RecordCursor& c, const char* kind, const char* form) {
-    return std::string(kind) + (c.cut() ? " record cut short" : " record not understood") + ", expected '" + form + "'";
+    return std::string(kind) + std::string(c.cut() ? kCutShort : " record not understood") + ", expected '" + form + "'";
+}
+
+ReadFailure failureOf(const std::string& why) {
+    return why.find(kCutShort) != std::string::npos ? ReadFailure::truncated : ReadFailure::notAMachine;
 }
 
 // One kind of public dump.
@@ -583,7 +590,10 @@ void aidaReadRegister(std::string_view name, int number, std::string_view line, 
         }
         if (group == 4) value = v;
     }
-    if (!(failed || value) || !onlyNotes(c)) fail(name, number, badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV"));
+    if (!(failed || value) || !onlyNotes(c)) {
+        const std::string why = badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV");
+        fail(name, number, why, failureOf(why));
+    }
     if (isCountingRegister(*index)) out.registerSection();
     else out.addRegister(*index, value);
 }
@@ -715,10 +725,10 @@ void readDump(std::string_view name, const DumpSpelling& spelling, const std::ve
         if (spelling.startsRecord(line)) {
             std::string why;
             const auto record = spelling.parse(line, why);
-            if (!record) fail(name, number, why);
+            if (!record) fail(name, number, why, failureOf(why));
             collector.add(record->leaf, record->subleaf, record->result, record->overwrite);
         } else if (endsMidLine && i + 1 == lines.size() && spelling.isCutStart(line)) {
-            fail(name, number, "the file ends inside a record");
+            fail(name, number, "the file ends inside a record", ReadFailure::truncated);
         } else {
             spelling.readOther(name, number, line, collector);
         }
@@ -752,6 +762,13 @@ const DumpSpelling* detectDump(const std::vector<std::string_view>& lines) {
 }  // namespace
 
 bool readMachineText(std::string_view name, std::string_view text, Machine& out, std::string& error) {
+    ReadFailure failure = ReadFailure::none;
+    return readMachineText(name, text, out, error, failure);
+}
+
+bool readMachineText(std::string_view name, std::string_view text, Machine& out, std::string& error,
+                     ReadFailure& failure) {
+    failure = ReadFailure::none;
     Machine machine;
     try {
         auto lines = splitLines(text);
@@ -765,6 +782,7 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
         }
     } catch (const ReadError& e) {
         error = e.message;
+        failure = e.failure;
         return false;
     }
     out = std::move(machine);
@@ -780,19 +798,22 @@ std::string tooLarge(std::string_view name) {
 
 // The whole stream, or false past the size limit (a device or a pipe that
 // never ends is not read further).
-bool readBounded(std::string_view name, std::istream& in, std::string& text, std::string& error) {
+bool readBounded(std::string_view name, std::istream& in, std::string& text, std::string& error,
+                 ReadFailure& failure) {
     char chunk[1 << 16];
     while (in) {
         in.read(chunk, sizeof chunk);
         const size_t got = size_t(in.gcount());
         if (text.size() + got > kMaxMachineFileBytes) {
             error = tooLarge(name);
+            failure = ReadFailure::tooLarge;
             return false;
         }
         text.append(chunk, got);
     }
     if (in.bad()) {
         error = std::string(name) + ": cannot read the file";
+        failure = ReadFailure::cannotOpen;
         return false;
     }
     return true;
@@ -801,11 +822,35 @@ bool readBounded(std::string_view name, std::istream& in, std::string& text, std
 }  // namespace
 
 bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error) {
+    ReadFailure failure = ReadFailure::none;
+    return readMachineStream(name, in, out, error, failure);
+}
+
+bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error,
+                       ReadFailure& failure) {
     std::string text;
-    return readBounded(name, in, text, error) && readMachineText(name, text, out, error);
+    return readStreamText(name, in, text, error, failure) && readMachineText(name, text, out, error, failure);
+}
+
+bool readStreamText(std::string_view name, std::istream& in, std::string& text, std::string& error,
+                    ReadFailure& failure) {
+    text.clear();
+    failure = ReadFailure::none;
+    return readBounded(name, in, text, error, failure);
 }
 
 bool readMachineFile(const std::string& path, Machine& out, std::string& error) {
+    ReadFailure failure = ReadFailure::none;
+    return readMachineFile(path, out, error, failure);
+}
+
+bool readMachineFile(const std::string& path, Machine& out, std::string& error, ReadFailure& failure) {
+    std::string text;
+    return readFileText(path, text, error, failure) && readMachineText(path, text, out, error, failure);
+}
+
+bool readFileText(const std::string& path, std::string& text, std::string& error, ReadFailure& failure) {
+    failure = ReadFailure::cannotOpen;
     // A regular file too large is refused before anything is read.
     std::error_code failed;
     const auto status = std::filesystem::status(path, failed);
@@ -813,6 +858,7 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error) 
         const auto size = std::filesystem::file_size(path, failed);
         if (!failed && size > kMaxMachineFileBytes) {
             error = tooLarge(path);
+            failure = ReadFailure::tooLarge;
             return false;
         }
     }
@@ -829,7 +875,7 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error) 
         if (why != 0) error += std::string(": ") + std::strerror(why);
         return false;
     }
-    return readMachineStream(path, file, out, error);
+    return readStreamText(path, file, text, error, failure);
 }
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "catalog/processor_catalog.h"
-#include "cli/machine_cpuid.h"
+#include "quarnexid/api/machine_cpuid.h"
 #include "simulated_host.h"
 
 namespace quarnex::testing {
 
 // CPUID of one processor of a machine read from a file.
-using cli::MachineCpuidSource;
+using idlib::MachineCpuidSource;
 
 // The catalog's input from CPU 0 of the dump at `path`; `brandStorage`
 // holds the brand string the input points into.

@@ -535,33 +535,42 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
         EXPECT_EQ((--parsed.end()).key(), "identification");
         std::vector<std::string> keys;
         for (const auto& item : parsed["identification"].items()) keys.push_back(item.key());
-        EXPECT_EQ(keys, (std::vector<std::string>{"vendor", "microarchitecture", "codeName", "technology", "packages",
-                                                  "cores", "threads", "coreTypes", "x86_64Level", "flags"}))
+        EXPECT_EQ(keys, (std::vector<std::string>{"format", "vendor", "family", "model", "stepping", "brand",
+                                                  "microarchitecture", "code_name", "process", "unknown", "march",
+                                                  "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
+                                                  "counts_complete", "core_types", "caches", "address_sizes",
+                                                  "hypervisor", "processors"}))
             << object;
+        EXPECT_EQ(parsed["identification"]["format"], 2) << object;
     }
     const auto alder = nlohmann::ordered_json::parse(objects[0]);
     const auto& id = alder["identification"];
-    EXPECT_EQ(id["codeName"], "Alder Lake-S");
-    EXPECT_EQ(id["technology"], "Intel 7 (10 nm)");
-    EXPECT_EQ(id["coreTypes"], nlohmann::ordered_json::parse(
-                                   R"([{"type":"performance","microarchitecture":"Golden Cove","cores":8,"threads":16},)"
-                                   R"({"type":"efficient","microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+    EXPECT_EQ(id["code_name"], "Alder Lake-S");
+    EXPECT_EQ(id["process"], "Intel 7 (10 nm)");
+    EXPECT_EQ(id["march"], "alderlake");
+    EXPECT_EQ(id["core_types"],
+              nlohmann::ordered_json::parse(
+                  R"([{"type":"performance","native_type":64,"microarchitecture":"Golden Cove","cores":8,"threads":16},)"
+                  R"({"type":"efficient","native_type":32,"microarchitecture":"Gracemont","cores":8,"threads":8}])"));
     // One logical processor of a Core i7-920 in the file: the package count
     // is unknown, the counts per package those leaf B names.
     const auto nehalem = nlohmann::ordered_json::parse(objects[1])["identification"];
     EXPECT_TRUE(nehalem["packages"].is_null());
     EXPECT_EQ(nehalem["cores"], 4);
     EXPECT_EQ(nehalem["threads"], 8);
-    EXPECT_EQ(nehalem["codeName"], "Bloomfield");
+    EXPECT_EQ(nehalem["code_name"], "Bloomfield");
+    EXPECT_EQ(nehalem["counts_complete"], false);
     // A processor the catalog does not know (Virtual PC's emulator, whose
     // vendor string no table holds): its names are null, not guessed.
     const auto unknown = nlohmann::ordered_json::parse(objects[2])["identification"];
     EXPECT_TRUE(unknown["microarchitecture"].is_null());
-    EXPECT_TRUE(unknown["codeName"].is_null());
-    EXPECT_TRUE(unknown["technology"].is_null());
+    EXPECT_TRUE(unknown["code_name"].is_null());
+    EXPECT_TRUE(unknown["process"].is_null());
+    EXPECT_TRUE(unknown["march"].is_null());
+    EXPECT_TRUE(unknown["unknown"].is_string());
     // No long mode is a level CPUID states, not an unknown one.
-    EXPECT_EQ(unknown["x86_64Level"], 0);
-    EXPECT_EQ(id["x86_64Level"], 3);
+    EXPECT_EQ(unknown["x86_64_level"], 0);
+    EXPECT_EQ(id["x86_64_level"], 3);
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {

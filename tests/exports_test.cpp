@@ -1,11 +1,15 @@
 // The shared library exports QvFunc and QvFunc2 and nothing else, holds none
 // of the processor catalog's code, and a host that loads it gets answers
-// through them.
+// through them; libquarnexid exports the functions of quarnexid.h and
+// nothing else.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +36,25 @@ std::vector<std::pair<char, std::string>> symbols(const std::string& library, co
     return found;
 }
 
+// The exported functions, without their version ("qxid_create@@QUARNEXID_1.0").
 std::set<std::string> exportedFunctions(const std::string& library) {
     std::set<std::string> names;
     for (const auto& [type, name] : symbols(library, "-D --defined-only")) {
-        if (type == 'T' || type == 'W') names.insert(name);
+        if (type == 'T' || type == 'W') names.insert(name.substr(0, name.find('@')));
+    }
+    return names;
+}
+
+// The functions a header declares: "QXID_CALL qxid_name(".
+std::set<std::string> declaredFunctions(const std::string& header) {
+    std::ifstream in(header);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    std::set<std::string> names;
+    const std::regex declaration(R"(QXID_CALL\s+(qxid_[a-z0-9_]+)\s*\()");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it) {
+        names.insert((*it)[1].str());
     }
     return names;
 }
@@ -72,6 +91,32 @@ TEST(SharedLibrary, AHostLoadsItAndAsks) {
     EXPECT_EQ(qvFunc2(0, 0, "0", out), 0);
     EXPECT_NE(std::string(out), "");
     EXPECT_STREQ(qvFunc(100, 0, nullptr, nullptr), "N/A");
+    dlclose(handle);
+}
+
+TEST(IdentificationLibrary, ExportsExactlyTheFunctionsOfItsHeader) {
+    const std::set<std::string> declared = declaredFunctions(QUARNEXID_HEADER);
+    ASSERT_GT(declared.size(), 40u);
+    EXPECT_EQ(exportedFunctions(QUARNEXID_SHARED_LIB), declared);
+}
+
+TEST(IdentificationLibrary, AProgramLoadsItAndIdentifiesADump) {
+    void* handle = dlopen(QUARNEXID_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    using Create = void* (*)();
+    using Load = int (*)(void*, const char*, unsigned);
+    using Text = const char* (*)(const void*);
+    using Destroy = void (*)(void*);
+    auto create = reinterpret_cast<Create>(dlsym(handle, "qxid_create"));
+    auto load = reinterpret_cast<Load>(dlsym(handle, "qxid_load_file"));
+    auto micro = reinterpret_cast<Text>(dlsym(handle, "qxid_microarchitecture"));
+    auto destroy = reinterpret_cast<Destroy>(dlsym(handle, "qxid_destroy"));
+    ASSERT_TRUE(create && load && micro && destroy);
+    void* id = create();
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(load(id, QUARNEX_DUMPS_DIR "/modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", 0), 0);
+    EXPECT_STREQ(micro(id), "Zen 2");
+    destroy(id);
     dlclose(handle);
 }
 

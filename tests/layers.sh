@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The library's folders are layers: each includes only its own folder and the
 # folders below it, and its code calls only functions defined there, so the
-# call graph reads top-down. The processor catalog stands beside the library
-# and the library never includes it. Includes are read from the sources;
+# call graph reads top-down. quarnexid (its catalog, its reading of this
+# machine, its C interface) stands beside the library: it includes headers of
+# src/ and sim/ but the library never includes it. Includes are read from the
+# sources;
 # calls from the symbols of the built objects (a member function declared in
 # a shared header is defined in one layer and called from others).
 set -euo pipefail
@@ -20,24 +22,44 @@ allowed() {
     report) echo "core platform probe modelname report" ;;
     api) echo "core platform probe identify cache clock detection modelname report api" ;;
     catalog) echo "core platform catalog" ;;
+    quarnexid/platform) echo "core platform catalog quarnexid/platform" ;;
+    quarnexid/api) echo "core platform catalog sim quarnexid/platform quarnexid/api" ;;
     *) echo "" ;;
   esac
 }
+# The layer of a folder of the sources: src/X is X; quarnexid/catalog is
+# catalog (included as "catalog/..."), quarnexid/X is quarnexid/X.
+layer_of() {
+  case "$1" in
+    src/*) cut -d/ -f2 <<<"$1" ;;
+    quarnexid/catalog*) echo catalog ;;
+    quarnexid/*) cut -d/ -f1-2 <<<"$1" ;;
+  esac
+}
+# The layer an include names: "quarnexid/api/x.h" quarnexid/api, else its
+# first folder.
+included_layer() {
+  case "$1" in
+    quarnexid/*) cut -d/ -f1-2 <<<"$1" ;;
+    *) echo "${1%%/*}" ;;
+  esac
+}
 failed=0
-for dir in src/*/; do
-  layer=$(basename "$dir")
+for dir in src/*/ quarnexid/*/; do
+  dir=${dir%/}
+  layer=$(layer_of "$dir")
   ok=" $(allowed "$layer") "
   if [ "$ok" = "  " ]; then
-    echo "FAILED: src/$layer is not in the list of layers (tests/layers.sh)" >&2
+    echo "FAILED: $dir is not in the list of layers (tests/layers.sh)" >&2
     failed=1
     continue
   fi
   while IFS=: read -r file line target; do
     [ -n "$file" ] || continue
-    folder=${target%%/*}
+    folder=$(included_layer "$target")
     case "$ok" in
       *" $folder "*) ;;
-      *) echo "FAILED: $file:$line: src/$layer includes $target" >&2; failed=1 ;;
+      *) echo "FAILED: $file:$line: $dir includes $target" >&2; failed=1 ;;
     esac
   done < <(grep -rnoE '#include "[a-z_]+/[^"]+"' "$dir" | sed -E 's/#include "([^"]+)"/\1/')
 done
@@ -52,13 +74,13 @@ trap 'rm -rf "$symbols"' EXIT
 # The objects of the sources there are now (a moved source leaves its old
 # object behind in the build folder).
 while IFS= read -r source; do
-  layer=$(cut -d/ -f2 <<<"$source")
-  for object in "$objects"/quarnex_objects.dir/"$source".o "$objects"/quarnex_catalog.dir/"$source".o; do
+  layer=$(layer_of "$source")
+  for object in "$objects"/quarnex_objects.dir/"$source".o "$objects"/quarnexid_objects.dir/"$source".o; do
     [ -f "$object" ] || continue
     nm -P --defined-only "$object" | awk -v l="$layer" '$2 ~ /^[TDBRVW]$/ {print $1, l}' >>"$symbols/defined"
     nm -P -u "$object" | awk -v l="$layer" '{print $1, l}' >>"$symbols/used"
   done
-done < <(find src -name '*.cpp')
+done < <(find src quarnexid -name '*.cpp')
 [ -s "$symbols/used" ] || { echo "FAILED: no objects of the library in $objects" >&2; exit 1; }
 sort -u -o "$symbols/defined" "$symbols/defined"
 sort -u -o "$symbols/used" "$symbols/used"
@@ -71,7 +93,7 @@ while read -r symbol user definers; do
     case "$ok" in *" $definer "*) fine=1 ;; esac
   done
   if [ "$fine" = 0 ]; then
-    echo "FAILED: src/$user calls $(c++filt "$symbol"), defined in src/${definers// /, src/}" >&2
+    echo "FAILED: layer $user calls $(c++filt "$symbol"), defined in layer ${definers// /, layer }" >&2
     failed=1
   fi
 done < <(join "$symbols/used" <(awk '{a[$1] = a[$1] " " $2} END {for (s in a) print s a[s]}' "$symbols/defined" | sort))

@@ -11,7 +11,7 @@
 #include "catalog/feature_flags.h"
 #include "catalog/processor_identification.h"
 #include "cli/host_session.h"
-#include "cli/identification_report.h"
+#include "quarnexid/api/machine_snapshots.h"
 #include "simulated_host.h"
 #include "test_names.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 ProcessorIdentification identifyFile(const std::string& path) {
     const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(path);
-    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
     return quarnex::catalog::identifyProcessors(snapshots, machine.processors.value_or(0));
 }
 
@@ -267,7 +267,7 @@ TEST(FeatureFlags, AnnouncedLeavesOnly) {
         "cpuid 7 00000000 00000000 00000000 00000000\n"
         "cpuid 14 00000000 FFFFFFFF FFFFFFFF 00000000\n"
         "cpuid 19 00000000 FFFFFFFF 00000000 00000000\n");
-    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
     const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
     EXPECT_TRUE(id.flags.empty());
 }
@@ -279,7 +279,7 @@ TEST(EveryFixture, CountsItsLogicalProcessors) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (!entry.is_regular_file()) continue;
             const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(entry.path().string());
-            std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::cli::machineSnapshots(machine);
+            std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
             const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
             const auto& t = id.topology;
             EXPECT_EQ(t.visited, machine.cpus.size()) << entry.path();
@@ -289,35 +289,6 @@ TEST(EveryFixture, CountsItsLogicalProcessors) {
             }
             EXPECT_LE(t.coresPerPackage, t.threadsPerPackage) << entry.path();
         }
-    }
-}
-
-// On a machine, the identification reads each logical processor where the
-// library's own calls put the thread, and moves the thread only to those
-// they did not reach: what it collects is what the machine file holds.
-TEST(CapturingWalk, ReadsEveryProcessorOnceAndNothingElse) {
-    for (const char* file : {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test",
-                             "modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", "GenuineIntel0000543_P55C_CPUID.txt"}) {
-        const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(quarnex::testing::dumpPath(file));
-        std::vector<quarnex::catalog::CpuidSnapshot> fromFile = quarnex::cli::machineSnapshots(machine);
-        const std::string expected =
-            quarnex::catalog::identificationJson(quarnex::catalog::identifyProcessors(fromFile, machine.processorCount()));
-
-        quarnex::testing::SimulatedHost host(machine);
-        quarnex::cli::CapturingSeam capturing(quarnex::seam());
-        quarnex::installSeam(&capturing);
-        const quarnex::cli::SessionAnswers answers = quarnex::cli::runHostSequence(0);
-        uint32_t moves = 0;
-        std::vector<quarnex::catalog::CpuidSnapshot> walked = capturing.finish(machine.processorCount(), moves);
-        quarnex::installSeam(&host.simulator());
-        EXPECT_EQ(walked.size(), machine.cpus.size()) << file;
-        // One move to each processor the library did not visit, one back.
-        EXPECT_LE(moves, machine.processorCount() + 1) << file;
-        EXPECT_EQ(quarnex::catalog::identificationJson(
-                      quarnex::catalog::identifyProcessors(walked, machine.processorCount())),
-                  expected)
-            << file;
-        EXPECT_FALSE(answers[QV_BRAND].empty()) << file;
     }
 }
 

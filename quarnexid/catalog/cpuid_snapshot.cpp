@@ -49,7 +49,7 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
     const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
     const bool intelLike = !amdLike;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
-    if (standard(1)) read(live, 1, 0);
+    const CpuidResult leaf1 = standard(1) ? read(live, 1, 0) : CpuidResult{};
     // Leaf 2's cache descriptors, the L2 size of processors before leaf 4.
     if (standard(2) && everything && intelLike) read(live, 2, 0);
     // Deterministic cache parameters: sub-leaves until a null cache type.
@@ -78,6 +78,10 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
         if (standard(leaf) && everything) read(live, leaf, 0);
     }
     if (standard(0x1A) && (everything || intelLike)) read(live, 0x1A, 0);
+
+    // The hypervisor's leaf, where leaf 1 ECX bit 31 says one runs (else
+    // the leaf is reserved).
+    if (everything && (leaf1.ecx >> 31 & 1)) read(live, 0x40000000u, 0);
 
     maxExtended_ = validExtendedMaximum(read(live, 0x80000000u, 0).eax);
     const auto extended = [&](uint32_t leaf) { return maxExtended_ != 0 && leaf <= maxExtended_; };

@@ -163,7 +163,7 @@ bool coreTypeOf(CpuidSnapshot& cpu, CatalogVendor vendor, CoreTypeCount& out) {
 }
 
 struct CacheKey {
-    uint32_t level, kindOrder, sizeKb, ways, line;
+    uint32_t level, kindOrder, sizeKb, ways, line, fully;
     auto operator<=>(const CacheKey&) const = default;
 };
 
@@ -245,6 +245,8 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         Seen s{package, core, p.apicId, false, {}};
         s.typed = coreTypeOf(cpu, vendor, s.type);
         seen.push_back(s);
+        t.processors.push_back(ProcessorPlace{.apicKnown = !p.own, .apicId = p.apicId, .typed = s.typed,
+                                              .coreType = s.type.type, .nativeType = s.type.nativeType});
 
         // The cache leaf: 0x8000001D on AMD with topology extensions, else leaf 4.
         uint32_t cacheLeaf = 0;
@@ -268,7 +270,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             ++cacheThreads[key];
             // Fully associative caches report one set and their ways.
             cacheShape[key] = CacheKey{level, type == 1 ? 0u : type == 2 ? 1u : 2u,
-                                       deterministicCacheKb(r.ebx, r.ecx), ways, line};
+                                       deterministicCacheKb(r.ebx, r.ecx), ways, line, (r.eax >> 9) & 1};
         }
     }
 
@@ -333,6 +335,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             g.sizeKb = shape.sizeKb;
             g.ways = shape.ways;
             g.lineBytes = shape.line;
+            g.fullyAssociative = shape.fully != 0;
             g.fewestThreads = threads;
         }
         ++g.instances;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "catalog/processor_catalog.h"
@@ -19,6 +20,9 @@ struct FeatureFlag {
     Register reg;
     uint8_t bit;
     const char* name;
+    // The kernel keeps the bit out of /proc/cpuinfo: the name is the
+    // kernel's own for it (or, where the kernel names none, Quarnex's).
+    bool own = false;
 };
 
 std::span<const FeatureFlag> featureFlags();
@@ -27,6 +31,10 @@ std::span<const FeatureFlag> featureFlags();
 // leaf is defined: at or below the highest leaf (standard or extended) and,
 // for leaf 7, at or below the highest sub-leaf that sub-leaf 0 names.
 std::vector<const char*> setFeatureFlags(CpuidSource& cpu);
+
+// Whether the flag of that name is one /proc/cpuinfo does not show (its
+// FeatureFlag's `own`); false for a name the table does not hold.
+bool isOwnFlagName(std::string_view name);
 
 // Whether `name` is among `flags`.
 bool hasFlag(std::span<const char* const> flags, const char* name);

@@ -4,7 +4,7 @@
 #include "catalog/processor_catalog.h"
 #include "sim/machine.h"
 
-namespace quarnex::cli {
+namespace quarnex::idlib {
 
 class MachineCpuidSource final : public catalog::CpuidSource {
 public:
@@ -16,4 +16,4 @@ private:
     int cpu_;
 };
 
-}  // namespace quarnex::cli
+}  // namespace quarnex::idlib

@@ -42,10 +42,20 @@ struct CacheGroup {
     char kind = 'U';  // 'D' data, 'I' instruction, 'U' unified
     uint32_t sizeKb = 0;
     uint32_t ways = 0;
+    bool fullyAssociative = false;  // EAX bit 9 of its cache leaf
     uint32_t lineBytes = 0;
     uint32_t instances = 0;   // on the visited processors
     uint32_t fewestThreads = 0;  // logical processors sharing one instance
     uint32_t mostThreads = 0;
+};
+
+// One visited logical processor, in visiting order.
+struct ProcessorPlace {
+    bool apicKnown = false;  // false: a package by itself that does not say its APIC ID
+    uint32_t apicId = 0;
+    bool typed = false;  // the core type of a hybrid part's processor, where it says
+    CoreType coreType = CoreType::other;
+    uint32_t nativeType = 0;
 };
 
 struct Topology {
@@ -70,6 +80,7 @@ struct Topology {
     // In visiting order; none where a package holds one logical processor
     // and the processor does not say its APIC identifier.
     std::vector<uint32_t> apicIds;
+    std::vector<ProcessorPlace> processors;
     bool hybrid = false;
     std::vector<CoreTypeCount> coreTypes;  // hybrid parts only: performance first
     std::vector<CacheGroup> caches;        // by level, then data, instruction, unified

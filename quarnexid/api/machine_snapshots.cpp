@@ -1,0 +1,17 @@
+#include "quarnexid/api/machine_snapshots.h"
+
+#include "quarnexid/api/machine_cpuid.h"
+
+namespace quarnex::idlib {
+
+std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine) {
+    using Reading = catalog::CpuidSnapshot::Reading;
+    std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
+    for (size_t i = 0; i < machine.cpus.size(); ++i) {
+        MachineCpuidSource source(machine, int(i));
+        result[i].capture(source, i == 0 ? Reading::everything : Reading::topology);
+    }
+    return result;
+}
+
+}  // namespace quarnex::idlib

@@ -1,0 +1,84 @@
+// Windows: the processors of the process's processor group that its
+// affinity mask allows (32 at most in a 32-bit process), each read on a
+// thread created suspended, pinned (SetThreadAffinityMask) and only then
+// started, one after the other. A processor the thread cannot be pinned to is
+// skipped; where none can be, one unpinned thread reads the processor it
+// runs on.
+#include "quarnexid/platform/this_machine.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "quarnexid/platform/live_cpuid.h"
+
+namespace quarnex::idlib {
+
+namespace {
+
+using Reading = catalog::CpuidSnapshot::Reading;
+
+struct Visit {
+    Reading reading = Reading::everything;
+    catalog::CpuidSnapshot snapshot;
+};
+
+DWORD WINAPI readOnThread(LPVOID argument) {
+    Visit& visit = *static_cast<Visit*>(argument);
+    LiveCpuid live;
+    visit.snapshot.capture(live, visit.reading);
+    return 0;
+}
+
+// Runs the visit on a new thread, on the processors of `mask` (0: wherever
+// the system puts it); false where the thread cannot be made so.
+bool runVisit(Visit& visit, DWORD_PTR mask) {
+    HANDLE thread = CreateThread(nullptr, 0, readOnThread, &visit, CREATE_SUSPENDED, nullptr);
+    if (!thread) return false;
+    bool pinned = mask == 0 || SetThreadAffinityMask(thread, mask) != 0;
+    // A thread created suspended runs to its end either way: not pinned, it
+    // only reads nothing that is kept.
+    const Reading wanted = visit.reading;
+    if (!pinned) visit.reading = Reading::topology;
+    const bool ran = ResumeThread(thread) != DWORD(-1) && WaitForSingleObject(thread, INFINITE) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    visit.reading = wanted;
+    return pinned && ran;
+}
+
+int bitCount(DWORD_PTR mask) {
+    int count = 0;
+    for (; mask != 0; mask &= mask - 1) ++count;
+    return count;
+}
+
+}  // namespace
+
+bool readThisMachine(ThisMachine& out, std::string& error) {
+    out = ThisMachine{};
+    DWORD_PTR processMask = 0;
+    DWORD_PTR systemMask = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &processMask, &systemMask)) {
+        processMask = 0;
+        systemMask = 0;
+    }
+    out.reported = uint32_t(bitCount(systemMask));
+    auto visit = std::make_unique<Visit>();
+    for (unsigned bit = 0; bit < sizeof(DWORD_PTR) * 8; ++bit) {
+        const DWORD_PTR mask = DWORD_PTR(1) << bit;
+        if (!(processMask & mask)) continue;
+        visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;
+        if (runVisit(*visit, mask)) out.snapshots.push_back(visit->snapshot);
+    }
+    if (out.snapshots.empty()) {
+        visit->reading = Reading::everything;
+        if (!runVisit(*visit, 0)) {
+            error = "this machine: no thread could be started to read a processor";
+            return false;
+        }
+        out.snapshots.push_back(visit->snapshot);
+    }
+    return true;
+}
+
+}  // namespace quarnex::idlib
