@@ -46,10 +46,13 @@ fi
 
 case "$mode" in
   record)
-    # No paths, source locations or build-folder names in the file: the
-    # same library records the same baseline from any checkout.
+    # No source locations, build folders or libraries needed in the file,
+    # and the sources' paths from the top of the tree: the same library
+    # records the same baseline from any checkout and any build folder.
     abidw --no-corpus-path --no-show-locs --no-comp-dir-path --no-elf-needed --type-id-style hash \
-      --headers-dir "$source_dir/include" --drop-private-types --out-file "$baseline" "$library"
+      --exported-interfaces-only --headers-dir "$source_dir/include" --drop-private-types "$library" |
+      sed "s|path='$source_dir/|path='|" >"$baseline.new"
+    mv "$baseline.new" "$baseline"
     echo "recorded $baseline from $library" >&2
     ;;
   check)
@@ -58,7 +61,7 @@ case "$mode" in
     # 8 an incompatible change. Added functions are left out of the report
     # (--no-added-syms), so whatever remains fails.
     status=0
-    out="$(abidiff --no-added-syms --headers-dir2 "$source_dir/include" --drop-private-types \
+    out="$(abidiff --no-added-syms --exported-interfaces-only --headers-dir2 "$source_dir/include" --drop-private-types \
       "$baseline" "$library" 2>&1)" || status=$?
     if [ "$status" -ne 0 ]; then
       echo "$out" >&2
