@@ -142,8 +142,9 @@ public:
 
 };
 
-// One kind of cache; threadsSharing() and instances() are 0 where they were
-// not counted.
+// One kind of cache; threadsSharing() (the most logical processors sharing
+// one instance), fewestThreadsSharing() (the fewest, less where instances
+// differ) and instances() are 0 where they were not counted.
 class Cache : private detail::Entry {
 public:
     using Entry::Entry;
@@ -159,6 +160,7 @@ public:
     bool fullyAssociative() const noexcept { return qxid_cache_ways(id_, index_) == QXID_FULLY_ASSOCIATIVE; }
     unsigned lineBytes() const noexcept { return qxid_cache_line_bytes(id_, index_); }
     unsigned threadsSharing() const noexcept { return qxid_cache_threads_sharing(id_, index_); }
+    unsigned fewestThreadsSharing() const noexcept { return qxid_cache_fewest_threads_sharing(id_, index_); }
     unsigned instances() const noexcept { return qxid_cache_instances(id_, index_); }
     std::optional<std::string_view> coreType() const noexcept { return detail::known(qxid_cache_core_type(id_, index_)); }
 

@@ -60,6 +60,7 @@ TEST(QuarnexidWrapper, aDumpGivesItsProcessorThroughEveryView) {
         EXPECT_GE(cache.level(), 1u);
         EXPECT_FALSE(cache.kind().empty());
         EXPECT_GT(cache.sizeKb(), 0u);
+        EXPECT_LE(cache.fewestThreadsSharing(), cache.threadsSharing());
     }
     EXPECT_EQ(id.processors().size(), id.processors().end() - id.processors().begin());
 }
