@@ -47,8 +47,9 @@ consume() {
     done
     expect_line "$(readelf -d "$prefix/$libdir/libquarnexid.so")" 'SONAME.*\[libquarnexid\.so\.1\]' \
       "$what: the identification library's SONAME"
-    # Nothing but the C interface is exported.
-    out="$(nm -D --defined-only "$prefix/$libdir/libquarnexid.so.1" | awk '$2 ~ /^[A-Z]$/ && $3 !~ /^qxid_/')"
+    # Nothing but the C interface is exported (the version node, an
+    # absolute symbol, aside).
+    out="$(nm -D --defined-only "$prefix/$libdir/libquarnexid.so.1" | awk '$2 ~ /^[B-Z]$/ && $3 !~ /^qxid_/')"
     [ -z "$out" ] || { echo "FAILED: $what: libquarnexid exports more than qxid_*: $out" >&2; exit 1; }
   fi
   expect_line "$(readelf -h "$prefix/bin/quarnex")" 'Type: *DYN' "$what: the command is position-independent"
@@ -183,7 +184,7 @@ if command -v dpkg-deb >/dev/null 2>&1; then
   if [ -e "$build/libquarnexid.so.1" ]; then
     expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnexid1' \
       "the Python module's package needs libquarnexid1"
-    expect_line "$(dpkg-deb -c "$work"/deb/libquarnexid1_*.deb)" "/usr/$libdir/libquarnexid\.so\.1\$" \
+    expect_line "$(dpkg-deb -c "$work"/deb/libquarnexid1_*.deb)" "/usr/$libdir/libquarnexid\.so\.1\( \|\$\)" \
       "libquarnexid1 holds libquarnexid.so.1"
     expect_line "$(dpkg-deb -f "$work"/deb/libquarnex-dev_*.deb Depends)" 'libquarnexid1' \
       "libquarnex-dev needs libquarnexid1"
