@@ -5,7 +5,7 @@
     quarnex.answers()          # {-1: '0', 0: '8', ..., 36: 'N/A'}: every query code
     quarnex.report(cpu=1)      # the same for logical processor 1 alone
     quarnex.Library("/opt/quarnex/lib/libquarnex.so.12").report()
-    quarnex.identification()   # {'format': 1, 'vendor': 'GenuineIntel', 'microarchitecture': ..., ...}
+    quarnex.identification()   # {'format': 2, 'vendor': 'GenuineIntel', 'microarchitecture': ..., ...}
     quarnex.identification(dump="cpu.test")   # the same for a machine file or CPUID dump
 
 The module loads the shared library with ctypes (no build step): the file
