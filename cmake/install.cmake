@@ -199,19 +199,22 @@ if(QUARNEX_TESTS)
   add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
   if(TARGET quarnexid_identify_c)
-    # The identification examples: this machine, and a hybrid machine's dump
-    # with its two core types (the dump's path is a Linux one).
+    # The identification examples: this machine, a hybrid machine's dump
+    # with its two core types, and a file that is not there.
     foreach(example IN ITEMS quarnexid_identify_c quarnexid_identify_cpp)
-      add_test(NAME example_${example} COMMAND ${example})
+      # From the build folder, where the Windows loader finds quarnexid.dll.
+      add_test(NAME example_${example} COMMAND ${example} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       set_tests_properties(example_${example} PROPERTIES PASS_REGULAR_EXPRESSION "Flags: +[1-9][0-9]* ")
-      if(NOT WIN32)
-        add_test(NAME example_${example}_dump COMMAND ${example}
-                 ${CMAKE_SOURCE_DIR}/tests/dumps/modern/libcpuid/12th-gen-intel-core-i9-12900k.test)
-        set_tests_properties(example_${example}_dump PROPERTIES PASS_REGULAR_EXPRESSION
-          "Code name: +Alder Lake-S\n.*Core type: +performance \\(Golden Cove\\), 8 cores, 16 threads\n")
-        add_test(NAME example_${example}_missing_file COMMAND ${example} ${CMAKE_BINARY_DIR}/no-such-machine.txt)
-        set_tests_properties(example_${example}_missing_file PROPERTIES WILL_FAIL TRUE)
-      endif()
+      add_test(NAME example_${example}_dump COMMAND ${example}
+               ${CMAKE_SOURCE_DIR}/tests/dumps/modern/libcpuid/12th-gen-intel-core-i9-12900k.test
+               WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(example_${example}_dump PROPERTIES PASS_REGULAR_EXPRESSION
+        "Code name: +Alder Lake-S\n.*Core type: +performance \\(Golden Cove\\), 8 cores, 16 threads\n")
+      # The library's message, naming the file (a crash prints none).
+      add_test(NAME example_${example}_missing_file COMMAND ${example} ${CMAKE_BINARY_DIR}/no-such-machine.txt
+               WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(example_${example}_missing_file PROPERTIES PASS_REGULAR_EXPRESSION
+        "identify: [^\n]*no-such-machine\\.txt")
     endforeach()
   endif()
   include(${CMAKE_SOURCE_DIR}/quarnexid/abi/tests.cmake)
