@@ -167,17 +167,21 @@ struct MachineResult {
     cli::ClockNotes clocks;
 };
 
-// The host sequence, then CPUID read directly on the processor the last
-// query left the process on, then the identification: quarnexid reads every
-// logical processor on threads of its own.
+// The identification first: quarnexid reads every logical processor on
+// threads of its own, among those the process may use (on Windows the
+// process mask, which the queries then narrow). Then the host sequence, and
+// CPUID read directly on the processor the last query left the process on.
 MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, std::string& error) {
     MachineResult result;
+    result.identification.reset(qxid_create());
+    if (!result.identification) throw std::bad_alloc();
+    if (qxid_load_system(result.identification.get(), 0) != QXID_OK) {
+        error = qxid_message(result.identification.get());
+        return result;
+    }
     result.answers = cli::runHostSequence(affinityArg, hooks);
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
-    result.identification.reset(qxid_create());
-    if (!result.identification) throw std::bad_alloc();
-    if (qxid_load_system(result.identification.get(), 0) != QXID_OK) error = qxid_message(result.identification.get());
     return result;
 }
 

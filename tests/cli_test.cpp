@@ -14,6 +14,7 @@
 
 #include "command_run.h"
 #include "quarnex.h"
+#include "quarnexid.h"
 
 namespace {
 
@@ -571,6 +572,26 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
     // No long mode is a level CPUID states, not an unknown one.
     EXPECT_EQ(unknown["x86_64_level"], 0);
     EXPECT_EQ(id["x86_64_level"], 3);
+}
+
+// The command's "identification" is the library's own JSON: for a dump
+// given by path, and for one read from standard input.
+TEST(CommandJson, IdentificationIsTheLibrarysJson) {
+    for (const char* name : {"modern/libcpuid/intel-core-ultra-7-155h.test", "GenuineIntel00006D8_PM_Dothan_CPUID.txt",
+                             "modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt",
+                             "libcpuid/via-nano-processor-l2200.test", "AuthenticAMD0000580_K6_Chomper_CPUID.txt"}) {
+        qxid_identification* id = qxid_create();
+        ASSERT_EQ(qxid_load_file(id, dump(name).c_str(), 0), QXID_OK) << name;
+        std::string library(qxid_json(id, nullptr, 0), '\0');
+        qxid_json(id, library.data(), library.size() + 1);
+        qxid_destroy(id);
+        for (const std::string& arguments : {"--json --dump " + quotedDump(name), "--json --dump - < " + quotedDump(name)}) {
+            const CommandRun r = runCommand(arguments);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(nlohmann::ordered_json::parse(r.out)["identification"], nlohmann::ordered_json::parse(library))
+                << arguments;
+        }
+    }
 }
 
 TEST(CommandQuery, ListCodesAsJsonIsTheSameTable) {

@@ -75,17 +75,21 @@ class Identification(unittest.TestCase):
     def test_is_the_object_the_command_prints(self):
         theirs = json.loads(command("--json"))["identification"]
         self.assertEqual(quarnex.identification(), theirs)
+        self.assertEqual(list(theirs)[:3], ["format", "vendor", "family"])
+        self.assertEqual(theirs["format"], 2)
         theirs = json.loads(command("--json", "--dump", self.TWELVE))["identification"]
         self.assertEqual(quarnex.identification(dump=self.TWELVE), theirs)
 
     def test_a_machine_file_gives_its_processor(self):
         found = quarnex.identification(dump=self.TWELVE)
-        self.assertEqual((found["vendor"], found["code_name"], found["microarchitecture"]),
-                         ("GenuineIntel", "Alder Lake-S", "Golden Cove / Gracemont"))
-        self.assertEqual((found["packages"], found["cores"], found["threads"], found["x86_64_level"]),
-                         (1, 16, 24, 3))
-        self.assertEqual([(t["type"], t["microarchitecture"], t["cores"], t["threads"]) for t in found["core_types"]],
-                         [("performance", "Golden Cove", 8, 16), ("efficient", "Gracemont", 8, 8)])
+        self.assertEqual((found["vendor"], found["code_name"], found["microarchitecture"], found["march"]),
+                         ("GenuineIntel", "Alder Lake-S", "Golden Cove / Gracemont", "alderlake"))
+        self.assertEqual((found["packages"], found["cores"], found["threads"], found["x86_64_level"]), (1, 16, 24, 3))
+        self.assertEqual(found["core_types"], [
+            {"type": "performance", "native_type": 64, "microarchitecture": "Golden Cove", "cores": 8, "threads": 16},
+            {"type": "efficient", "native_type": 32, "microarchitecture": "Gracemont", "cores": 8, "threads": 8},
+        ])
+        self.assertIn("hybrid_cpu", found["own_flags"])
         self.assertIn("avx_vnni", found["flags"])
         self.assertIsInstance(found["format"], int)
 
