@@ -24,7 +24,7 @@ std::string countsText(uint32_t packages, uint32_t cores, uint32_t threads) {
 
 std::string cacheName(const qxid_identification* id, size_t i) {
     std::string name = "Cache L" + std::to_string(qxid_cache_level(id, i));
-    const std::string_view kind = textOf(qxid_cache_kind(id, i));
+    const std::string kind = textOf(qxid_cache_kind(id, i));
     if (kind == "data") name += 'd';
     if (kind == "instruction") name += 'i';
     return name;

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "quarnexid.h"
 
@@ -67,6 +73,25 @@ TEST(QuarnexidSystemLinux, TheCallersAffinityStaysAsItWas) {
     EXPECT_TRUE(stillRestricted == restricted);
     EXPECT_EQ(where, only);
     EXPECT_EQ(underRestriction, whole);
+}
+
+// A file that opens but whose bytes cannot be read (/proc/self/mem at
+// address 0), and one that may not be read at all (root reads every file).
+TEST(QuarnexidSourcesLinux, AFileThatCannotBeRead) {
+    Handle id(qxid_create());
+    EXPECT_EQ(qxid_load_file(id.get(), "/proc/self/mem", 0), QXID_ERROR_CANNOT_OPEN);
+    EXPECT_STREQ(qxid_message(id.get()), "/proc/self/mem: cannot read the file");
+    EXPECT_EQ(qxid_loaded(id.get()), 0);
+
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::string path = (std::filesystem::temp_directory_path() / "quarnexid_test_unreadable.txt").string();
+    std::ofstream(path) << "quarnex-machine 1\n";
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    Handle denied(qxid_create());
+    EXPECT_EQ(qxid_load_file(denied.get(), path.c_str(), 0), QXID_ERROR_CANNOT_OPEN);
+    EXPECT_EQ(std::string(qxid_message(denied.get())), path + ": cannot open the file: Permission denied");
+    EXPECT_EQ(qxid_loaded(denied.get()), 0);
+    std::remove(path.c_str());
 }
 
 // Every online processor the thread may run on is read, however many.

@@ -76,9 +76,10 @@ constexpr MarchRow kRows[] = {
     {.microarchitecture = "Lion Cove / Skymont", .march = "arrowlake-s"},  // Arrow Lake-S and -HX
     {.microarchitecture = "Lion Cove", .codeNameStart = "Lunar Lake", .march = "lunarlake"},
     {.microarchitecture = "Lion Cove", .march = "arrowlake-s"},
-    {.microarchitecture = "Cougar Cove / Darkmont", .codeNameStart = "Wildcat Lake", .march = "wildcatlake"},  // GCC 16
+    {.microarchitecture = "Cougar Cove / Darkmont", .codeNameStart = "Wildcat Lake", .march = "wildcatlake"},  // GCC 16, Clang 22
     {.microarchitecture = "Cougar Cove / Darkmont", .march = "pantherlake"},
-    {.microarchitecture = "Coyote Cove / Arctic Wolf", .march = "novalake"},  // GCC 16
+    {.microarchitecture = "Cougar Cove", .march = "pantherlake"},
+    {.microarchitecture = "Coyote Cove / Arctic Wolf", .march = "novalake"},  // GCC 16, Clang 22
     {.microarchitecture = "Panther Cove", .march = "diamondrapids"},
     {.microarchitecture = "Bonnell", .march = "bonnell"},
     {.microarchitecture = "Saltwell", .march = "bonnell"},
@@ -126,7 +127,7 @@ constexpr MarchRow kRows[] = {
     {.microarchitecture = "Zen 4c", .march = "znver4"},
     {.microarchitecture = "Zen 5", .march = "znver5"},
     {.microarchitecture = "Zen 5c", .march = "znver5"},
-    {.microarchitecture = "Zen 6", .march = "znver6"},  // GCC 16
+    {.microarchitecture = "Zen 6", .march = "znver6"},  // GCC 16, Clang 23
     {.microarchitecture = "Geode GX", .march = "geode"},
     {.microarchitecture = "Geode LX", .march = "geode"},
     // Centaur (IDT, VIA) and Zhaoxin.

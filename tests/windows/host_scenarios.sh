@@ -3,6 +3,9 @@
 #
 #   tables         the DLL's export table names exactly QvFunc and QvFunc2 and it
 #                  imports system DLLs only (objdump, no Wine)
+#   id-tables      quarnexid.dll's export table names exactly the qxid_
+#                  functions of quarnexid.h, undecorated, and it imports
+#                  system DLLs only (objdump, no Wine)
 #   answers        a C host loads the DLL and runs the usual sequence; without
 #                  tolm.dll beside it, code -1 answers 0, the "Load library
 #                  fail" message box is shown once, codes 25 to 28 answer N/A
@@ -114,12 +117,14 @@ run_with_component() {
     QUARNEX_TOLM_MACHINE="$(windows_path "$work/machine.txt")" QUARNEX_TOLM_CLOCK=real
 }
 
-case "$scenario" in
-tables)
+# The names a DLL exports, sorted, one line; its imported DLLs, which must be
+# the system's.
+dll_exports() {
   objdump=${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}
-  "$objdump" -p "$QUARNEX_DLL" >"$work/headers.txt"
-  exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' "$work/headers.txt" | awk '/\[/ && NR > 1 { print $NF }' | sort | tr '\n' ' ')
-  [ "$exports" = "QvFunc QvFunc2 " ] || fail "exported names: '$exports'"
+  "$objdump" -p "$1" >"$work/headers.txt"
+  sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' "$work/headers.txt" | awk '/\[/ && NR > 1 { print $NF }' | sort | tr '\n' ' '
+}
+system_imports_only() {
   imports=$(awk '/DLL Name:/ { print $3 }' "$work/headers.txt" | sort -f | tr '\n' ' ')
   for dll in $imports; do
     case "${dll,,}" in
@@ -127,7 +132,23 @@ tables)
     *) fail "imports $dll, which Windows does not ship" ;;
     esac
   done
+}
+
+case "$scenario" in
+tables)
+  exports=$(dll_exports "$QUARNEX_DLL")
+  [ "$exports" = "QvFunc QvFunc2 " ] || fail "exported names: '$exports'"
+  system_imports_only
   echo "exports: $exports; imports: $imports"
+  ;;
+
+id-tables)
+  exports=$(dll_exports "$QUARNEXID_DLL")
+  declared=$(grep -oE 'QXID_CALL +qxid_[a-z0-9_]+' "$QUARNEX_SOURCE_DIR/include/quarnexid.h" | awk '{ print $2 }' | sort |
+    tr '\n' ' ')
+  [ "$exports" = "$declared" ] || fail "exported names: '$exports', declared: '$declared'"
+  system_imports_only
+  echo "exports: the $(wc -w <<<"$exports") functions of quarnexid.h; imports: $imports"
   ;;
 
 answers)
