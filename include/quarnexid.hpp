@@ -7,16 +7,16 @@
 //   for (const quarnexid::Cache& cache : id.caches()) ...
 //   for (const quarnexid::Flag& flag : id.flags()) ...
 //
-//   auto [loaded, error] = quarnexid::Identification::tryFromFile("cpu.test");  // no exception
+//   auto result = quarnexid::Identification::tryFromFile("cpu.test");  // no exception
+//   if (!result) std::cerr << result.message << "\n";
+//   else use(result.identification);
 //
 // Texts are std::string_view into the handle, empty where the value is
 // unknown; they live as long as the Identification they came from. Values
 // whose absence matters (the code name, the -march name, an APIC ID, ...)
-// are std::optional. An Identification is move-only and frees its handle.
-// A loaded Identification may be
-// read from several threads at once.
-//
-// A moved-from Identification is only to be destroyed or assigned to.
+// are std::optional. An Identification is move-only and frees its handle;
+// a moved-from one is only to be destroyed or assigned to. A loaded
+// Identification may be read from several threads at once.
 #ifndef QUARNEXID_HPP
 #define QUARNEXID_HPP
 
@@ -193,8 +193,8 @@ struct LoadResult;
 
 class Identification {
 public:
-    // An empty handle; load it with one of the load* members, or take one of
-    // the factories below.
+    // An empty one (loaded() false), which answers every accessor as
+    // unknown; the factories below load one.
     Identification() : id_(qxid_create()) {
         if (!id_) throw Error(QXID_ERROR_NO_MEMORY, "quarnexid: out of memory");
     }

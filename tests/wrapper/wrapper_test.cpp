@@ -37,6 +37,10 @@ TEST(QuarnexidWrapper, aDumpGivesItsProcessorThroughEveryView) {
     EXPECT_EQ(id.codeName(), "Alder Lake-S");
     EXPECT_EQ(id.microarchitecture(), "Golden Cove / Gracemont");
     EXPECT_EQ(id.x86_64Level(), 3);
+    EXPECT_TRUE(id.missingLevelFlags(3).empty());
+    const std::vector<std::string_view> lacking = id.missingLevelFlags(4);
+    EXPECT_NE(std::ranges::find(lacking, std::string_view("avx512f")), lacking.end());
+    EXPECT_EQ(lacking.size(), qxid_missing_level_flags(id.handle(), 4, nullptr, 0));
 
     std::vector<std::string> types;
     for (const quarnexid::CoreType& type : id.coreTypes()) {
