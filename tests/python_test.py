@@ -98,6 +98,16 @@ class Identification(unittest.TestCase):
             data = machine.read()
         self.assertEqual(quarnex.identification(data=data, name="twelve"), quarnex.identification(dump=self.TWELVE))
 
+    def test_threads_identify_at_once(self):
+        # Each call has a handle of its own and ctypes lets go of the
+        # interpreter lock during it: the threads overlap in the library.
+        from concurrent.futures import ThreadPoolExecutor
+        expected = [quarnex.identification(dump=self.TWELVE), quarnex.identification()]
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            found = list(pool.map(lambda i: quarnex.identification(dump=self.TWELVE if i % 2 == 0 else None), range(16)))
+        for i, result in enumerate(found):
+            self.assertEqual(result, expected[i % 2], i)
+
     def test_failures_raise_with_the_library_message(self):
         missing = os.path.join(BUILD, "no-such-machine.txt")
         cases = [
