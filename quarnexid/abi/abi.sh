@@ -5,6 +5,10 @@
 #
 #   quarnexid/abi/abi.sh check  [LIBRARY]   fails on any change but an addition
 #   quarnexid/abi/abi.sh record [LIBRARY]   writes the baseline anew
+#   quarnexid/abi/abi.sh self-check [LIBRARY]
+#       the check itself, on copies of the baseline edited to stand for a
+#       library that lost a function, one whose function returns another
+#       type (both must fail) and one that gained a function (must pass)
 #
 # LIBRARY is build/libquarnexid.so.1 unless given; it must carry its debug
 # information (a RelWithDebInfo or Debug build), from which the types of
@@ -28,7 +32,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_dir="$(cd "$here/../.." && pwd)"
-baseline="$here/libquarnexid.so.1.abi"
+baseline="${QUARNEXID_ABI_BASELINE:-$here/libquarnexid.so.1.abi}"
 mode="${1:-}"
 library="${2:-$source_dir/build/libquarnexid.so.1}"
 
@@ -77,8 +81,51 @@ case "$mode" in
     fi
     echo "ok: $library keeps the interface of $baseline" >&2
     ;;
+  self-check)
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+    # A function the library has and the baseline names otherwise: the
+    # library lost the baseline's.
+    sed "s/'qxid_brand'/'qxid_brand_lost'/; s/'qxid_brand@@/'qxid_brand_lost@@/" "$baseline" >"$work/removed.abi"
+    # qxid_family recorded with qxid_brand's return type (a text, not a number).
+    awk '/<function-decl name=.qxid_brand. / { brand = 1 }
+         brand && /<return type-id=/ { match($0, /type-id=.[^'"'"']*./); text = substr($0, RSTART, RLENGTH); brand = 0 }
+         { lines[NR] = $0 }
+         END {
+           for (i = 1; i <= NR; ++i) {
+             if (lines[i] ~ /<function-decl name=.qxid_family. /) family = 1
+             if (family && lines[i] ~ /<return type-id=/) { sub(/type-id=.[^'"'"']*./, text, lines[i]); family = 0 }
+             print lines[i]
+           }
+         }' "$baseline" >"$work/changed.abi"
+    # qxid_hypervisor left out of the baseline: the library added it.
+    awk '/<elf-symbol name=.qxid_hypervisor. / { next }
+         /<function-decl name=.qxid_hypervisor. / { skip = 1 }
+         skip { if (/<\/function-decl>/) skip = 0; next }
+         { print }' "$baseline" >"$work/added.abi"
+    for edited in removed changed added; do
+      if cmp -s "$baseline" "$work/$edited.abi"; then
+        echo "FAILED: the baseline could not be edited for the $edited case" >&2
+        exit 1
+      fi
+    done
+    failed=0
+    for edited in removed changed added; do
+      status=0
+      QUARNEXID_ABI_BASELINE="$work/$edited.abi" "$0" check "$library" >"$work/$edited.log" 2>&1 || status=$?
+      case "$edited:$status" in
+        added:0 | removed:1 | changed:1) echo "ok: a library that $edited a function: check status $status" >&2 ;;
+        *)
+          cat "$work/$edited.log" >&2
+          echo "FAILED: a library that $edited a function: check status $status" >&2
+          failed=1
+          ;;
+      esac
+    done
+    exit "$failed"
+    ;;
   *)
-    echo "usage: $0 check|record [LIBRARY]" >&2
+    echo "usage: $0 check|record|self-check [LIBRARY]" >&2
     exit 2
     ;;
 esac
