@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "catalog/processor_identification.h"
 #include "cli/clock_access.h"
+#include "core/json_text.h"
 #include "quarnex.h"
 #include "sim/machine.h"
 
@@ -137,19 +137,19 @@ std::string clocksJson(const ClockNotes& notes) {
     if (notes.libraryAnswered) {
         out += "null";
     } else {
-        catalog::appendJsonText(out, notes.causes.empty() ? "unknown" : causesText(notes.causes));
+        appendJsonText(out, notes.causes.empty() ? "unknown" : causesText(notes.causes));
     }
     out += ",\"causes\":[";
     for (size_t i = 0; i < notes.causes.size(); ++i) {
         if (i) out += ',';
-        catalog::appendJsonText(out, notes.causes[i].id);
+        appendJsonText(out, notes.causes[i].id);
     }
     out += "],\"command\":";
     if (!notes.measured) return out + "null}";
     const CommandClock& c = notes.command;
     out += "{\"tsc_mhz\":" + (c.tscMeasured ? number(c.tscMhz, 2) : std::string("null"));
     out += ",\"against\":";
-    catalog::appendJsonText(out, c.reference);
+    appendJsonText(out, c.reference);
     out += ",\"window_us\":" + (c.tscMeasured ? std::to_string(c.windowUs) : std::string("null"));
     out += ",\"tsc_invariant\":";
     out += c.tscInvariant < 0 ? "null" : c.tscInvariant ? "true" : "false";

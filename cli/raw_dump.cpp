@@ -66,6 +66,17 @@ void shareCommonRegisters(sim::Machine& machine) {
 
 }  // namespace
 
+sim::LogicalProcessor collectProcessor(SystemSeam& system) {
+    sim::LogicalProcessor cpu;
+    const uint32_t maxStd = system.cpuid(0, 0).eax;
+    for (uint32_t leaf = 0; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
+    const uint32_t maxExt = system.cpuid(0x80000000u, 0).eax;
+    if (maxExt >= 0x80000000u) {
+        for (uint32_t leaf = 0x80000000u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) collectLeaf(system, leaf, cpu);
+    }
+    return cpu;
+}
+
 sim::Machine collectThisMachine() {
     SystemSeam& system = seam();
     sim::Machine machine;
@@ -77,15 +88,7 @@ sim::Machine collectThisMachine() {
     const uint32_t count = report.processorCount > 32 ? 32 : report.processorCount;
     for (uint32_t i = 0; i < count; ++i) {
         if (!system.setProcessAffinity(1u << i)) break;
-        sim::LogicalProcessor cpu;
-        const uint32_t maxStd = system.cpuid(0, 0).eax;
-        for (uint32_t leaf = 0; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
-        const uint32_t maxExt = system.cpuid(0x80000000u, 0).eax;
-        if (maxExt >= 0x80000000u) {
-            for (uint32_t leaf = 0x80000000u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) {
-                collectLeaf(system, leaf, cpu);
-            }
-        }
+        sim::LogicalProcessor cpu = collectProcessor(system);
         collectRegisters(cpu);
         machine.cpus.push_back(std::move(cpu));
     }

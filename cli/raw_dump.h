@@ -1,7 +1,13 @@
 #pragma once
+#include "platform/system.h"
 #include "sim/machine.h"
 
 namespace quarnex::cli {
+
+// The CPUID leaves of the logical processor the calling thread runs on, as
+// --raw writes them: the standard and extended leaves below 40h and
+// 80000040h, with their sub-leaves.
+sim::LogicalProcessor collectProcessor(SystemSeam& system);
 
 // This machine (the installed system seam's) for every logical processor the
 // process may use: CPUID, and the registers detection reads where the

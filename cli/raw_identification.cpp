@@ -1,37 +1,58 @@
 #include "cli/raw_identification.h"
 
-#include "catalog/feature_flags.h"
-#include "catalog/processor_catalog.h"
-#include "cli/seam_cpuid.h"
+#include <memory>
+#include <new>
+#include <string_view>
+
+#include "cli/raw_dump.h"
+#include "quarnexid.h"
+#include "sim/machine_reader.h"
 
 namespace quarnex::cli {
 
+namespace {
+
+// Blanks around a text removed, as the report shows a vendor string.
+std::string trimmed(const char* text) {
+    const std::string_view t = text ? text : "";
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(t.substr(first, t.find_last_not_of(' ') - first + 1));
+}
+
+struct IdentificationFree {
+    void operator()(qxid_identification* id) const { qxid_destroy(id); }
+};
+
+}  // namespace
+
 RawIdentification readRawIdentification(SystemSeam& system) {
     RawIdentification raw;
-    const CpuidResult leaf0 = system.cpuid(0, 0);
-    raw.maxStandardLeaf = leaf0.eax;
-    const std::array<char, 12> vendor = catalog::vendorBytes(leaf0);
-    raw.vendor = catalog::trimmedText(std::string_view(vendor.data(), vendor.size()));
+    raw.maxStandardLeaf = system.cpuid(0, 0).eax;
     if (raw.maxStandardLeaf >= 1) raw.leaf1 = system.cpuid(1, 0);
-
-    const uint32_t signature = raw.leaf1.eax;
-    raw.stepping = signature & 0xF;
-    raw.displayFamily = catalog::signatureFamily(signature);
-    raw.displayModel = catalog::signatureModel(signature);
-
-    SeamCpuid cpu(system);
-    raw.maxExtendedLeaf = catalog::validExtendedMaximum(system.cpuid(0x80000000u, 0).eax);
+    // The extended leaves where leaf 80000000h answers one of them (a
+    // processor without them answers a standard leaf's data there).
+    const uint32_t extended = system.cpuid(0x80000000u, 0).eax;
+    raw.maxExtendedLeaf = extended >= 0x80000000u && extended <= 0x800000FFu ? extended : 0;
     if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = system.cpuid(0x80000001u, 0);
     if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = system.cpuid(0x80000007u, 0);
-    raw.brand = catalog::brandStringOf(cpu, raw.maxExtendedLeaf);
-    if (raw.leaf1.ecx >> 31 & 1) {
-        const CpuidResult r = system.cpuid(0x40000000u, 0);
-        std::string name;
-        for (uint32_t value : {r.ebx, r.ecx, r.edx}) catalog::appendRegisterBytes(name, value);
-        raw.hypervisor = catalog::trimmedText(name);
-    }
 
-    raw.flags = catalog::setFeatureFlags(cpu);
+    // The names from this processor's leaves, through quarnexid: a machine of
+    // this one processor.
+    sim::Machine machine;
+    machine.cpus.push_back(collectProcessor(system));
+    if (raw.leaf1.ecx >> 31 & 1) machine.cpus[0].cpuid[sim::cpuidKey(0x40000000u, 0)] = system.cpuid(0x40000000u, 0);
+    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
+    std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
+    if (!id) throw std::bad_alloc();
+    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
+    raw.vendor = trimmed(qxid_vendor(id.get()));
+    raw.brand = qxid_brand(id.get()) ? qxid_brand(id.get()) : "";
+    raw.hypervisor = qxid_hypervisor(id.get()) ? qxid_hypervisor(id.get()) : "";
+    raw.stepping = qxid_stepping(id.get());
+    raw.displayFamily = qxid_family(id.get());
+    raw.displayModel = qxid_model(id.get());
+    for (size_t i = 0; i < qxid_flag_count(id.get()); ++i) raw.flags.emplace_back(qxid_flag(id.get(), i));
     return raw;
 }
 

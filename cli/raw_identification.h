@@ -26,13 +26,15 @@ struct RawIdentification {
     uint32_t stepping = 0;
     uint32_t displayFamily = 0;
     uint32_t displayModel = 0;
-    std::vector<const char*> flags;  // the set feature flags, lower case, in table order
+    std::vector<std::string> flags;  // the set feature flags, lower case, in table order
     // The process mask the queries and this read ran under (the affinity
     // argument + 1); 0 when not known.
     uint32_t affinityMask = 0;
 };
 
-// Reads CPUID on the logical processor the calling thread runs on.
+// Reads CPUID on the logical processor the calling thread runs on; the
+// names (vendor, brand, flags, hypervisor) as quarnexid gives them for that
+// processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
 
 }  // namespace quarnex::cli

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalog/processor_identification.h"
+#include "core/json_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -102,7 +102,7 @@ std::string leafText(const CpuidResult& r, bool withEax) {
     return text + "EBX " + hex8(r.ebx) + "  ECX " + hex8(r.ecx) + "  EDX " + hex8(r.edx);
 }
 
-void appendJsonString(std::string& out, const std::string& bytes) { catalog::appendJsonText(out, bytes); }
+void appendJsonString(std::string& out, const std::string& bytes) { appendJsonText(out, bytes); }
 
 void appendJsonRegisters(std::string& out, const CpuidResult& r) {
     out += "{\"eax\":\"" + hex8(r.eax) + "\",\"ebx\":\"" + hex8(r.ebx) + "\",\"ecx\":\"" + hex8(r.ecx) +
@@ -224,7 +224,7 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     w.heading("Features");
     w.code(answers, QV_INSTRUCTION_SETS);
     std::string flags;
-    for (const char* flag : raw.flags) {
+    for (const std::string& flag : raw.flags) {
         if (!flags.empty()) flags += ' ';
         flags += flag;
     }

@@ -212,7 +212,8 @@ QXID_API const char *QXID_CALL qxid_hypervisor(const qxid_identification *id);
 /* The object `quarnex --json` prints under "identification", written into
  * `buffer` as snprintf does: at most `size` bytes with the terminating zero;
  * returns the length of the whole text (without the zero), so a call with
- * size 0 tells the size needed. */
+ * size 0 tells the size needed. Its first key, "format", moves whenever a
+ * key is renamed or removed. An empty handle writes "null". */
 QXID_API size_t QXID_CALL qxid_json(const qxid_identification *id, char *buffer, size_t size);
 
 #ifdef __cplusplus

@@ -66,6 +66,14 @@ for dir in src/*/ quarnexid/*/; do
   done < <(grep -rnoE '#include "[a-z_]+/[^"]+"' "$dir" | sed -E 's/#include "([^"]+)"/\1/')
 done
 
+# The command identifies through quarnexid's C interface alone
+# (include/quarnexid.h), never its catalog or its internals.
+while IFS=: read -r file line target; do
+  [ -n "$file" ] || continue
+  echo "FAILED: $file:$line: the command includes $target (quarnexid.h is its way to the identification)" >&2
+  failed=1
+done < <(grep -rnoE '#include "(catalog|quarnexid)/[^"]+"' cli | sed -E 's/#include "([^"]+)"/\1/')
+
 # Calls: every function an object of a layer needs that another layer's
 # objects define is defined in a layer it may use.
 . tests/support/common.sh

@@ -10,7 +10,6 @@
 
 #include "catalog/feature_flags.h"
 #include "catalog/processor_identification.h"
-#include "cli/host_session.h"
 #include "quarnexid/api/machine_snapshots.h"
 #include "simulated_host.h"
 #include "test_names.h"

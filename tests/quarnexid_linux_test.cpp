@@ -76,13 +76,16 @@ TEST(QuarnexidSystemLinux, TheCallersAffinityStaysAsItWas) {
 }
 
 // A file that opens but whose bytes cannot be read (/proc/self/mem at
-// address 0), and one that may not be read at all (root reads every file).
-TEST(QuarnexidSourcesLinux, AFileThatCannotBeRead) {
+// address 0).
+TEST(QuarnexidSourcesLinux, AFileWhoseBytesCannotBeRead) {
     Handle id(qxid_create());
     EXPECT_EQ(qxid_load_file(id.get(), "/proc/self/mem", 0), QXID_ERROR_CANNOT_OPEN);
     EXPECT_STREQ(qxid_message(id.get()), "/proc/self/mem: cannot read the file");
     EXPECT_EQ(qxid_loaded(id.get()), 0);
+}
 
+// A file that may not be read at all (root reads every file).
+TEST(QuarnexidSourcesLinux, AFileThatMayNotBeRead) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string path = (std::filesystem::temp_directory_path() / "quarnexid_test_unreadable.txt").string();
     std::ofstream(path) << "quarnex-machine 1\n";

@@ -261,6 +261,31 @@ TEST(QuarnexidJson, WrittenAsSnprintfWrites) {
     EXPECT_EQ(qxid_json(id.get(), nullptr, 0), whole.size());
 }
 
+// Every dump and machine file of the tests, the hostile ones among them,
+// loads, and its identification is whole: a processor per logical processor
+// of the file, the JSON object with its format first.
+TEST(QuarnexidSources, EveryFixtureLoads) {
+    size_t files = 0;
+    for (const char* folder : {QUARNEX_DUMPS_DIR, QUARNEX_MACHINES_DIR}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            ++files;
+            const std::string path = entry.path().string();
+            Handle id = created();
+            ASSERT_EQ(qxid_load_file(id.get(), path.c_str(), 0), QXID_OK) << path << ": " << qxid_message(id.get());
+            EXPECT_GE(qxid_processor_count(id.get()), 1u) << path;
+            const std::string json = jsonOf(id.get());
+            EXPECT_EQ(json.rfind("{\"format\":2,", 0), 0u) << path;
+            EXPECT_EQ(json.back(), '}') << path;
+            if (qxid_counts_complete(id.get()) && qxid_packages_alike(id.get())) {
+                EXPECT_EQ(qxid_packages(id.get()) * qxid_threads_per_package(id.get()), qxid_processor_count(id.get()))
+                    << path;
+            }
+        }
+    }
+    EXPECT_GT(files, 50u);
+}
+
 // ---- What it answers -------------------------------------------------------------
 
 struct CoreTypeAnswer {

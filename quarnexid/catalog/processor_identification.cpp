@@ -8,6 +8,7 @@
 #include "catalog/feature_flags.h"
 #include "catalog/march_names.h"
 #include "catalog/microarchitecture_level.h"
+#include "core/json_text.h"
 
 namespace quarnex::catalog {
 
@@ -23,24 +24,6 @@ void appendOptionalText(std::string& out, const char* text) {
 }
 
 }  // namespace
-
-void appendJsonText(std::string& out, std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    out += '"';
-}
 
 std::string unknownProcessorText(const CatalogInput& input) {
     char text[64];

@@ -51,7 +51,4 @@ const char* cacheKindText(char kind);
 inline constexpr int kIdentificationFormat = 2;
 std::string identificationJson(const ProcessorIdentification& id);
 
-// A JSON string of printable ASCII: other bytes as \u00XX.
-void appendJsonText(std::string& out, std::string_view bytes);
-
 }  // namespace quarnex::catalog

@@ -76,8 +76,10 @@ struct Visit {
 
 void* readOnThread(void* argument) {
     Visit& visit = *static_cast<Visit*>(argument);
-    // Created pinned, the thread runs only there; checked all the same.
-    visit.onItsProcessor = visit.cpu < 0 || sched_getcpu() == visit.cpu;
+    // Created pinned, the thread runs only there; checked all the same
+    // where the system says where it runs.
+    const int where = sched_getcpu();
+    visit.onItsProcessor = visit.cpu < 0 || where < 0 || where == visit.cpu;
     if (visit.onItsProcessor) {
         LiveCpuid live;
         visit.snapshot.capture(live, visit.reading);
