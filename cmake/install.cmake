@@ -216,6 +216,12 @@ if(QUARNEX_TESTS)
       set_tests_properties(example_${example}_missing_file PROPERTIES PASS_REGULAR_EXPRESSION
         "identify: [^\n]*no-such-machine\\.txt")
     endforeach()
+    if(NOT WIN32)
+      add_test(NAME example_quarnexid_readme_output
+               COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quarnexid_identify_c>
+                       -DDUMP=${CMAKE_SOURCE_DIR}/tests/dumps/modern/libcpuid/12th-gen-intel-core-i9-12900k.test
+                       -DREADME=${CMAKE_SOURCE_DIR}/README.md -P ${CMAKE_SOURCE_DIR}/cmake/check-readme-example.cmake)
+    endif()
   endif()
   include(${CMAKE_SOURCE_DIR}/quarnexid/abi/tests.cmake)
   if(WIN32)
