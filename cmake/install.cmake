@@ -11,7 +11,10 @@
 #   cpack -G DEB (in BUILD)                 the same as Debian packages
 #       (cmake/debian-package.cmake).
 #   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h,
-#       quarnexid.dll with its import library, quarnexid.h, quarnexid.hpp.
+#       quarnexid.dll with its import library, quarnexid.h, quarnexid.hpp
+#       (quarnex-VERSION-win32.zip); the 64-bit build (QUARNEX_ID_ONLY):
+#       quarnexid.dll with its import library, quarnexid.h, quarnexid.hpp
+#       (quarnex-VERSION-win64.zip).
 #
 # The example programs in examples/ are built here too, against the same
 # targets a consumer gets from the package.
@@ -45,14 +48,19 @@ if(NOT WIN32)
   endif()
 endif()
 
-set_target_properties(quarnex_shared PROPERTIES
-  VERSION ${PROJECT_VERSION}
-  SOVERSION ${PROJECT_VERSION_MAJOR}
-  EXPORT_NAME quarnex)
-target_include_directories(quarnex_shared INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-add_library(Quarnex::quarnex ALIAS quarnex_shared)
+if(NOT QUARNEX_ID_ONLY)
+  set_target_properties(quarnex_shared PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    EXPORT_NAME quarnex)
+  target_include_directories(quarnex_shared INTERFACE
+    $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  add_library(Quarnex::quarnex ALIAS quarnex_shared)
+
+  # `import quarnex` from the build folder finds the library beside it.
+  configure_file(${CMAKE_SOURCE_DIR}/python/quarnex.py ${CMAKE_BINARY_DIR}/quarnex.py COPYONLY)
+endif()
 if(TARGET quarnexid)
   # The interface's version, major.minor of QXID_API_VERSION (quarnexid.h),
   # for pkg-config --atleast-version.
@@ -72,9 +80,6 @@ endif()
 
 add_subdirectory(examples)
 
-# `import quarnex` from the build folder finds the library beside it.
-configure_file(${CMAKE_SOURCE_DIR}/python/quarnex.py ${CMAKE_BINARY_DIR}/quarnex.py COPYONLY)
-
 set(QUARNEX_PACKAGE_CONTACT "Quarnex maintainers <maintainers@quarnex.invalid>"
     CACHE STRING "Maintainer named in the packages")
 set(CPACK_PACKAGE_NAME quarnex)
@@ -86,23 +91,33 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-  # The linker writes an import library for every program too; the
-  # command's must not take the name of the DLL's (libquarnex.dll.a), or
-  # hosts linked with it would import QvFunc from quarnex.exe.
-  set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
-  # One folder: the DLL, the command and the header.
-  install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
-  install(TARGETS quarnex_cli RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
-  if(TARGET quarnexid)
-    # The identification library with its import library (libquarnexid.dll.a,
-    # for MinGW's linker) and both headers, in the same folder.
-    install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION .)
-    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h ${CMAKE_SOURCE_DIR}/include/quarnexid.hpp DESTINATION .)
+  # One folder, in a zip named for its system. The identification library
+  # with its import library (libquarnexid.dll.a, for MinGW's linker) and both
+  # headers in every build; the 32-bit one adds Quarnex's library and command.
+  install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION .)
+  install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h ${CMAKE_SOURCE_DIR}/include/quarnexid.hpp DESTINATION .)
+  set(QUARNEX_ZIP_CONTENTS quarnexid.dll libquarnexid.dll.a quarnexid.h quarnexid.hpp)
+  if(QUARNEX_ID_ONLY)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor identification library")
+  else()
+    # The linker writes an import library for every program too; the
+    # command's must not take the name of the DLL's (libquarnex.dll.a), or
+    # hosts linked with it would import QvFunc from quarnex.exe.
+    set_target_properties(quarnex_cli PROPERTIES ARCHIVE_OUTPUT_NAME quarnex_cli)
+    install(TARGETS quarnex_shared RUNTIME DESTINATION . ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(TARGETS quarnex_cli RUNTIME DESTINATION .)
+    install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION .)
+    list(APPEND QUARNEX_ZIP_CONTENTS quarnex.dll quarnex.exe quarnex.h)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
   endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME win64)
+  else()
+    set(CPACK_SYSTEM_NAME win32)
+  endif()
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+  list(APPEND QUARNEX_ZIP_CONTENTS LICENSE)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Processor information library and command")
-  set(CPACK_SYSTEM_NAME win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   # Debian packages, one per part, as a distribution would split them:
@@ -195,9 +210,11 @@ endif()
 include(CPack)
 
 if(QUARNEX_TESTS)
-  # The example host against this build's library (under Wine on Windows).
-  add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
+  if(TARGET quarnex_example_host)
+    # The example host against this build's library (under Wine on Windows).
+    add_test(NAME example_host COMMAND quarnex_example_host WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(example_host PROPERTIES PASS_REGULAR_EXPRESSION "Version: +B12\\.0817\\.01")
+  endif()
   if(TARGET quarnexid_identify_c)
     # The identification examples: this machine, a hybrid machine's dump
     # with its two core types, and a file that is not there.
@@ -225,13 +242,9 @@ if(QUARNEX_TESTS)
   endif()
   include(${CMAKE_SOURCE_DIR}/quarnexid/abi/tests.cmake)
   if(WIN32)
-    set(zip_files LICENSE quarnex.dll quarnex.exe quarnex.h)
-    if(TARGET quarnexid)
-      list(APPEND zip_files quarnexid.dll libquarnexid.dll.a quarnexid.h quarnexid.hpp)
-    endif()
-    list(JOIN zip_files "," zip_files)
     add_test(NAME windows_zip
              COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-                     -DEXPECTED=${zip_files} -P ${CMAKE_SOURCE_DIR}/cmake/check-windows-zip.cmake)
+                     "-DCONTENTS=${QUARNEX_ZIP_CONTENTS}" -DSYSTEM_NAME=${CPACK_SYSTEM_NAME}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/check-windows-zip.cmake)
   endif()
 endif()
