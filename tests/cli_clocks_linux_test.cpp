@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -151,6 +152,18 @@ TEST_F(CommandClocks, RefusedDevicesSayWhatRefusedThem) {
         chmod((top_ + device).c_str(), 0);
     }
     const std::string dev = top_ + "/dev/";
+    // Another user may not enter the folders above the build tree (a clone
+    // under /root): that case runs a copy of the command and its component,
+    // in a folder of its own that everyone may read.
+    const std::string copied = top_ + "/command";
+    const std::string component = std::string(QUARNEX_CLI).substr(0, std::string(QUARNEX_CLI).rfind('/')) +
+                                  "/libtolm.so.1";
+    const bool copiedForOthers =
+        std::system(("mkdir -p '" + copied + "' && cp '" + QUARNEX_CLI + "' '" + component + "' '" + copied +
+                     "/' && chmod 0755 '" + copied + "' '" + copied + "/quarnex' && chmod 0644 '" + copied +
+                     "/libtolm.so.1' && setpriv --reuid=65534 --regid=65534 --clear-groups test -x '" + copied +
+                     "/quarnex'")
+                        .c_str()) == 0;
     const std::string rootWithoutOverride = "setpriv --bounding-set -dac_override,-dac_read_search";
     const std::string otherUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
     const std::string refusedToRoot = "refused to root (no CAP_SYS_RAWIO, or a security module)";
@@ -172,10 +185,18 @@ TEST_F(CommandClocks, RefusedDevicesSayWhatRefusedThem) {
          dev + "mem, " + dev + "port and " + dev + "cpu/", "/msr refused (not root)"},
     };
     for (const auto& c : cases) {
+        const bool asOtherUser = c.runner == otherUser;
+        if (asOtherUser && !copiedForOthers) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": user 65534 cannot run a copy of the command from " << copied
+                      << '\n';
+            continue;
+        }
         std::remove((top_ + "/sys/kernel/security/lockdown").c_str());
         if (c.lockdown) write("/sys/kernel/security/lockdown", c.lockdown);
-        const CommandRun r = runCommand("--json", "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" +
-                                                      top_ + "/sys' " + c.runner);
+        const std::string environment =
+            "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" + top_ + "/sys' " + c.runner;
+        const CommandRun r = asOtherUser ? runShell(environment + " '" + copied + "/quarnex' --json")
+                                         : runCommand("--json", environment);
         ASSERT_EQ(r.status, 0) << c.what << r.err;
         const json clocks = json::parse(r.out)["clocks"];
         EXPECT_EQ(causesWithoutHypervisor(clocks), c.ids) << c.what;
