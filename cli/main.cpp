@@ -120,6 +120,17 @@ bool outputFailed() {
     return failed;
 }
 
+// A reader that went away (`quarnex --json ... | head -1`) ends the command
+// as it ends the standard tools: quietly, by the signal a closed pipe raises
+// where the system has one.
+[[noreturn]] void endOnClosedPipe() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+#endif
+    std::_Exit(kWriteError);
+}
+
 int finish(int status) {
     // A write that failed just before (the last output of a run) still
     // leaves its reason in errno.
@@ -127,6 +138,7 @@ int finish(int status) {
     errno = 0;
     if (failedBefore || std::fflush(stdout) != 0 || outputFailed()) {
         const int error = writeErrno != 0 ? writeErrno : errno;
+        if (error == EPIPE) endOnClosedPipe();
         std::fprintf(stderr, "quarnex: error writing to standard output%s%s\n", error ? ": " : "",
                      error ? std::strerror(error) : "");
         return kWriteError;
@@ -385,7 +397,8 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
-    // A closed pipe is a write error like any other: reported, status 1.
+    // A closed pipe is seen as a failed write (EPIPE), which ends the
+    // command quietly once the run is over; nothing is left half-done.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     return finish(run(argc, argv));

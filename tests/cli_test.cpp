@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -753,14 +754,24 @@ TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
         EXPECT_EQ(full.status, 1) << arguments;
         EXPECT_NE(full.err.find("quarnex: error writing to standard output: "), std::string::npos) << full.err;
     }
-    // A reader that goes away: far more than a pipe holds, to a reader that
-    // takes one byte.
+}
+
+TEST(CommandUsage, AReaderThatGoesAwayEndsTheCommandQuietlyLikeTheStandardTools) {
+    // Far more than a pipe holds, to a reader that takes one line: the
+    // command ends by SIGPIPE without a word, as `seq` does.
+    const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     std::string many;
     for (int i = 0; i < 100; ++i) many += " " + sandy;
-    const CommandRun closed = runShell("('" + std::string(QUARNEX_CLI) + "'" + many +
-                                       "; echo \"status $?\" >&2) | head -c 1 >/dev/null");
-    EXPECT_NE(closed.err.find("quarnex: error writing to standard output: "), std::string::npos) << closed.err;
-    EXPECT_NE(closed.err.find("status 1\n"), std::string::npos) << closed.err;
+    for (const std::string& arguments : {many, " --json" + many}) {
+        const CommandRun closed = runShell("('" + std::string(QUARNEX_CLI) + "'" + arguments +
+                                           "; echo \"status $?\" >&2) | head -1 >/dev/null");
+        EXPECT_EQ(closed.err, "status " + std::to_string(128 + SIGPIPE) + "\n") << arguments.substr(0, 12);
+        // A shell that ignores SIGPIPE passes that on: the write fails with
+        // EPIPE, and the command still ends without a message.
+        const CommandRun ignored = runShell("trap '' PIPE; ('" + std::string(QUARNEX_CLI) + "'" + arguments +
+                                            "; echo \"status $?\" >&2) | head -1 >/dev/null");
+        EXPECT_EQ(ignored.err.find("error writing"), std::string::npos) << ignored.err;
+    }
 }
 
 TEST(CommandUsage, AComponentThatCannotLoadIsFollowedByThePathTried) {
