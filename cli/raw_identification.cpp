@@ -41,7 +41,6 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     // this one processor.
     sim::Machine machine;
     machine.cpus.push_back(collectProcessor(system));
-    if (raw.leaf1.ecx >> 31 & 1) machine.cpus[0].cpuid[sim::cpuidKey(0x40000000u, 0)] = system.cpuid(0x40000000u, 0);
     const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
     std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
     if (!id) throw std::bad_alloc();

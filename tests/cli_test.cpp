@@ -121,6 +121,9 @@ TEST(Command, RawDumpReadsBackToTheSameAnswers) {
     for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35}) {
         EXPECT_EQ(a[std::to_string(code)], b[std::to_string(code)]) << "code " << code;
     }
+    // The hypervisor the identification names, from its leaves.
+    EXPECT_EQ(nlohmann::json::parse(native.out)["cpuid"]["hypervisor"],
+              nlohmann::json::parse(replayed.out)["cpuid"]["hypervisor"]);
 }
 
 TEST(Command, LabelledReportHelpAndVersion) {
