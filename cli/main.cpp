@@ -323,7 +323,7 @@ int run(int argc, char** argv) {
         if (!options.dumps.empty() || options.json || !options.queries.empty()) {
             return usageError("--raw reads this machine and prints a machine file; it takes no other output option");
         }
-        std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw");
+        std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw", 2);
         return 0;
     }
     options.queriesOnTerminal = !options.queries.empty() && cli::isTerminal(stdout);

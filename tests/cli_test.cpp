@@ -121,6 +121,15 @@ TEST(Command, RawDumpReadsBackToTheSameAnswers) {
     for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35}) {
         EXPECT_EQ(a[std::to_string(code)], b[std::to_string(code)]) << "code " << code;
     }
+    // Version 2, whose last line marks the end: cut after its second
+    // processor's lines it is refused, not read as a smaller machine.
+    ASSERT_NE(raw.out.find("\nquarnex-machine 2\n"), std::string::npos) << raw.out.substr(0, 200);
+    ASSERT_EQ(raw.out.substr(raw.out.size() - 5), "\nend\n");
+    const size_t third = raw.out.find("\ncpu 2\n");
+    const size_t cut = third != std::string::npos ? third + 1 : raw.out.size() - 4;
+    const CommandRun cutShort = run("--dump '" + writeTemp("this-machine-cut.txt", raw.out.substr(0, cut)) + "'");
+    EXPECT_EQ(cutShort.status, 2);
+    EXPECT_NE(cutShort.err.find("the file ends without its 'end' line"), std::string::npos) << cutShort.err;
     // The hypervisor the identification names, from its leaves.
     EXPECT_EQ(nlohmann::json::parse(native.out)["cpuid"]["hypervisor"],
               nlohmann::json::parse(replayed.out)["cpuid"]["hypervisor"]);
