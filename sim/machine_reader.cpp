@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -776,6 +777,19 @@ void readDump(std::string_view name, const DumpSpelling& spelling, const std::ve
     }
 }
 
+// The offset of the first byte no text file holds (a NUL, or a control
+// other than tab, line end, carriage return and form feed), or npos: such a
+// file is an executable, an image or an archive, not a dump. Zeros that
+// run to the end are padding (a file extended without being written).
+size_t firstBinaryByte(std::string_view text) {
+    const size_t end = text.find_last_not_of('\0') + 1;  // npos + 1: all zeros
+    for (size_t i = 0; i < end; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F) return i;
+    }
+    return std::string_view::npos;
+}
+
 bool isNative(const std::vector<std::string_view>& lines) {
     for (auto line : lines) {
         auto w = nativeWords(line);
@@ -813,13 +827,19 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
     Machine machine;
     try {
         auto lines = splitLines(text);
+        const size_t binary = isNative(lines) ? std::string_view::npos : firstBinaryByte(text);
         if (isNative(lines)) {
             readNative(name, lines, machine);
+        } else if (binary != std::string_view::npos) {
+            char byte[3];
+            std::snprintf(byte, sizeof byte, "%02X", unsigned(static_cast<unsigned char>(text[binary])));
+            throw ReadError{std::string(name) + ": not a machine file or CPUID dump (binary data: byte " + byte +
+                            " at offset " + std::to_string(binary) + ")"};
         } else if (const DumpSpelling* spelling = detectDump(lines)) {
             readDump(name, *spelling, lines, endsMidLine(text), machine);
         } else {
             throw ReadError{std::string(name) +
-                            ": not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"};
+                            ": not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"};
         }
     } catch (const ReadError& e) {
         error = e.message;

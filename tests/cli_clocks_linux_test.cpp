@@ -287,19 +287,24 @@ TEST_F(CommandClocks, WithoutTheComponentThatIsTheOneCause) {
 
 TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
     const struct {
-        const char* file;
+        std::string file;
         bool answered;
         std::vector<std::string> causes;
+        const char* why = nullptr;  // nullptr: not checked
     } cases[] = {
-        {"clock-core2-conroe-lga775.txt", true, {}},
+        {machine("clock-core2-conroe-lga775.txt"), true, {}},
         // The bus clock measured, the others computed by no clock step.
-        {"acpi-port-400.txt", false, {"clock_not_computed"}},
-        {"clock-broadwell-h-no-step.txt", false, {"clock_not_computed"}},
-        {"component-absent.txt", false, {"machine_no_component"}},
-        {"no-root-pointer.txt", false, {"machine_no_root_pointer"}},
+        {machine("acpi-port-400.txt"), false, {"clock_not_computed"}},
+        {machine("clock-broadwell-h-no-step.txt"), false, {"clock_not_computed"}},
+        {machine("component-absent.txt"), false, {"machine_no_component"}},
+        {machine("no-root-pointer.txt"), false, {"machine_no_root_pointer"},
+         "the machine file holds no ACPI tables the probe can follow (no acpi line)"},
+        // A Windows tool's dump with its registers: the phrase of what it is.
+        {std::string(QUARNEX_DUMPS_DIR) + "/GenuineIntel0010676_Penryn_CPUID.txt", false, {"machine_no_root_pointer"},
+         "no ACPI tables in this dump (a CPUID and register dump holds none)"},
     };
     for (const auto& c : cases) {
-        const CommandRun r = run("--json --dump '" + machine(c.file) + "'");
+        const CommandRun r = run("--json --dump '" + c.file + "'");
         ASSERT_EQ(r.status, 0) << c.file << r.err;
         // "clocks" follows "answers", which stays as it was.
         EXPECT_LT(r.out.find("\"answers\":"), r.out.find(",\"clocks\":")) << c.file;
@@ -307,9 +312,12 @@ TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
         EXPECT_EQ(clocks["library_answered"], c.answered) << c.file;
         EXPECT_EQ(clocks["causes"].get<std::vector<std::string>>(), c.causes) << c.file;
         EXPECT_EQ(clocks["why"].is_null(), c.answered) << c.file;
+        if (c.why) {
+            EXPECT_EQ(clocks["why"], c.why) << c.file;
+        }
         EXPECT_TRUE(clocks["command"].is_null()) << c.file;  // nothing of this machine is measured
 
-        const CommandRun report = run("--color never --dump '" + machine(c.file) + "'");
+        const CommandRun report = run("--color never --dump '" + c.file + "'");
         EXPECT_EQ(reportValue(report.out, "Why N/A") == "<missing>", c.answered) << c.file;
         EXPECT_EQ(report.out.find("measured by the command"), std::string::npos) << c.file;
         EXPECT_EQ(report.out.find("TSC rate"), std::string::npos) << c.file;

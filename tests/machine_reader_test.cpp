@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -351,8 +352,10 @@ const BrokenCase kBroken[] = {
      "t.machine:1: cpuid -r record cut short, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
     {"   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 edx=0x0098e3bd ecx=0x00000000\n",
      "t.machine:1: cpuid -r record not understood, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
-    {"Nothing to see here\n\n", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
-    {"", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
+    {"Nothing to see here\n\n",
+     "t.machine: not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"},
+    {"", "t.machine: not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"},
+
 };
 
 TEST(MachineReader, brokenFilesNameTheLine) {
@@ -396,6 +399,32 @@ TEST(MachineReader, versionTwoIsRefusedWithoutItsEndLine) {
                              "this line)");
     }
     EXPECT_GT(line, 6);
+}
+
+// Binary data (an executable, an archive) is said to be neither a machine
+// file nor a dump, not taken for a record of some dump ("unknown libcpuid
+// array 'z'").
+TEST(MachineReader, binaryDataIsNeitherAMachineFileNorADump) {
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {std::string("\x7F" "ELF\x02\x01\x01\0\0\0z[1]=\n", 17), "binary data: byte 7F at offset 0"},
+        {"PK\x03\x04 z[0]=0 0 0 0\n", "binary data: byte 03 at offset 2"},
+        {std::string("basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\n\0\n", 53), "binary data: byte 00 at offset 51"},
+    };
+    for (const auto& c : cases) {
+        Machine m;
+        std::string error;
+        EXPECT_FALSE(readMachineText("t.machine", c.text, m, error));
+        EXPECT_EQ(error, std::string("t.machine: not a machine file or CPUID dump (") + c.message + ")");
+    }
+    std::ifstream executable("/proc/self/exe", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(executable)), std::istreambuf_iterator<char>());
+    Machine m;
+    std::string error;
+    EXPECT_FALSE(readMachineText("t.machine", bytes, m, error));
+    EXPECT_EQ(error.rfind("t.machine: not a machine file or CPUID dump (binary data", 0), 0u) << error;
 }
 
 TEST(MachineReader, missingFile) {
