@@ -72,14 +72,16 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
 
 }  // namespace
 
-std::string listProcessors(SystemSeam& system, uint32_t count) {
+std::string listProcessors(SystemSeam& system, uint32_t count, uint32_t selected) {
     char heading[128];
     std::snprintf(heading, sizeof heading, QUARNEX_ROW("s", "s", "s"), "CPU", "APIC ID", "SIGNATURE", "LEAF1 ID",
                   "CORE TYPE", "NATIVE MODEL");
     std::string out = heading;
     const uint32_t listed = count < kMaskBits ? count : kMaskBits;
-    for (uint32_t cpu = 0; cpu < listed; ++cpu) out += processorLine(system, cpu);
-    if (count > kMaskBits) {
+    for (uint32_t cpu = 0; cpu < listed; ++cpu) {
+        if (selected >> cpu & 1) out += processorLine(system, cpu);
+    }
+    if (count > kMaskBits && selected == kEveryProcessor) {
         const uint32_t beyond = count - kMaskBits;
         out += '(';
         out += std::to_string(beyond);

@@ -744,6 +744,20 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
         {"--affinity -1", "selects no processor"},
         {"--raw --json", "--raw"},
         {"--list-cpus --json", "--list-cpus"},
+        // No option is ignored: what one would not change is refused.
+        {"--list-codes " + two, "--list-codes lists the query codes of every machine; it takes only --json"},
+        {"--list-codes --cpu 0", "--list-codes"},
+        {"--list-codes --affinity 0", "--list-codes"},
+        {"--list-codes --raw", "--list-codes"},
+        {"--list-codes --query brand", "--list-codes"},
+        {"--list-codes --list-cpus", "--list-codes"},
+        {"--raw --cpu 3", "--raw records every logical processor of this machine; it takes no --cpu"},
+        {"--raw --affinity 0x1", "--raw records every logical processor of this machine; it takes no --affinity"},
+        {"--list-cpus " + two + " --cpu 2", "the machine has 2 logical processors"},
+        {"--affinity 0x-1", "--affinity 0x-1: not a number"},
+        {"--affinity 0x", "--affinity 0x: not a number"},
+        {"--affinity 0x100000000", "--affinity 0x100000000: out of the range"},
+        {"--cpu 0x20", "--cpu 0x20: a logical processor from 0 to 31"},
         {"--color sometimes", "--color"},
         {"--no-such-flag", "no-such-flag"},
         {"--dump", "--dump"},
@@ -827,6 +841,46 @@ TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
     }
     const CommandRun report = runCommand("--dump " + quotedMachine("two-brands.txt") + " --cpu 1");
     EXPECT_EQ(reportValue(report.out, "Leaf 1"), "EBX 01000800  ECX 0000E3BD  EDX BFEBFBFF");
+}
+
+// Masks are written in hexadecimal: --affinity and --cpu take 0x as well,
+// the 32 bits of the argument (0xFFFFFFFF is -1); --list-cpus lists the
+// processors --cpu or --affinity select.
+TEST(CommandCpu, HexadecimalNumbersAndTheSelectionOfListCpus) {
+    const std::string two = "--dump " + quotedMachine("two-brands.txt");
+    const struct {
+        std::string arguments;
+        std::string same;
+    } cases[] = {
+        {"--affinity 0x1 --query brand", "--affinity 1 --query brand"},
+        {"--affinity 0X0 --query brand", "--affinity 0 --query brand"},
+        {"--cpu 0x1 --query brand", "--cpu 1 --query brand"},
+        {"--affinity 0x00000002 --json", "--affinity 2 --json"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun hex = runCommand(two + " " + c.arguments);
+        EXPECT_EQ(hex.status, 0) << c.arguments << ": " << hex.err;
+        EXPECT_EQ(hex.out, runCommand(two + " " + c.same).out) << c.arguments;
+    }
+    EXPECT_NE(runCommand("--affinity 0xFFFFFFFF").err.find("--affinity 0xFFFFFFFF: mask 00000000 selects no processor"),
+              std::string::npos);
+    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL";
+    const struct {
+        const char* selection;
+        std::vector<std::string> rows;  // after the heading
+    } lists[] = {
+        {"--cpu 1", {"  1         1  000006F6          1  -          -"}},
+        {"--affinity 0", {"  0         0  000006F6          0  -          -"}},
+        {"--affinity 0x2",
+         {"  0         0  000006F6          0  -          -", "  1         1  000006F6          1  -          -"}},
+    };
+    for (const auto& l : lists) {
+        const CommandRun r = runCommand("--list-cpus " + two + " " + l.selection);
+        ASSERT_EQ(r.status, 0) << l.selection << ": " << r.err;
+        std::vector<std::string> expected{heading};
+        expected.insert(expected.end(), l.rows.begin(), l.rows.end());
+        EXPECT_EQ(linesOf(r.out), expected) << l.selection;
+    }
 }
 
 TEST(CommandCpu, TheReportNamesTheProcessorOrTheMaskThatAnswered) {
