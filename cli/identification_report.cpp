@@ -69,9 +69,10 @@ std::string levelText(const qxid_identification* id) {
     return text;
 }
 
+// Hexadecimal, marked with h, as --list-cpus writes them.
 std::string apicText(const std::vector<uint32_t>& ids) {
     std::string text;
-    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value);
+    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value) + "h";
     return text;
 }
 

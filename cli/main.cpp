@@ -275,7 +275,7 @@ int run(int argc, char** argv) {
         ->excludes(json);
     app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
     app.add_flag("--list-cpus", options.listCpus,
-                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh and 1Ah)");
+                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh, 1Ah, 80000026h)");
     app.add_flag("--raw", options.raw,
                  "print this machine's CPUID and the registers detection reads as a native machine file");
     app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")

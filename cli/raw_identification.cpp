@@ -20,11 +20,17 @@ std::string trimmed(const char* text) {
     return std::string(t.substr(first, t.find_last_not_of(' ') - first + 1));
 }
 
-struct IdentificationFree {
-    void operator()(qxid_identification* id) const { qxid_destroy(id); }
-};
-
 }  // namespace
+
+Identification identifyThisProcessor(SystemSeam& system) {
+    sim::Machine machine;
+    machine.cpus.push_back(collectProcessor(system));
+    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
+    Identification id(qxid_create());
+    if (!id) throw std::bad_alloc();
+    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) id.reset();
+    return id;
+}
 
 RawIdentification readRawIdentification(SystemSeam& system) {
     RawIdentification raw;
@@ -39,12 +45,8 @@ RawIdentification readRawIdentification(SystemSeam& system) {
 
     // The names from this processor's leaves, through quarnexid: a machine of
     // this one processor.
-    sim::Machine machine;
-    machine.cpus.push_back(collectProcessor(system));
-    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
-    std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
-    if (!id) throw std::bad_alloc();
-    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
+    const Identification id = identifyThisProcessor(system);
+    if (!id) return raw;
     raw.vendor = trimmed(qxid_vendor(id.get()));
     raw.brand = qxid_brand(id.get()) ? qxid_brand(id.get()) : "";
     raw.hypervisor = qxid_hypervisor(id.get()) ? qxid_hypervisor(id.get()) : "";

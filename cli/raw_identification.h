@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/identification_report.h"
 #include "platform/system.h"
 
 namespace quarnex::cli {
@@ -36,5 +37,9 @@ struct RawIdentification {
 // names (vendor, brand, flags, hypervisor) as quarnexid gives them for that
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
+
+// quarnexid's identification of the logical processor the calling thread
+// runs on, as a machine of that one processor; empty when it cannot load.
+Identification identifyThisProcessor(SystemSeam& system);
 
 }  // namespace quarnex::cli

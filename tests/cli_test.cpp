@@ -442,13 +442,13 @@ TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
         "  Topology:         1 package; per package 16 cores, 24 threads",
         "  Read from:        leaf 1F on 24 logical processors",
         "  Performance:      8 cores, 16 threads, Golden Cove (type 40)",
-        "    APIC IDs:       0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39",
+        "    APIC IDs:       0h 1h 8h 9h 10h 11h 18h 19h 20h 21h 28h 29h 30h 31h 38h 39h",
         "  Efficient:        8 cores, 8 threads, Gracemont (type 20)",
-        "    APIC IDs:       40 42 44 46 48 4A 4C 4E",
+        "    APIC IDs:       40h 42h 44h 46h 48h 4Ah 4Ch 4Eh",
         "  x86-64 level:     x86-64-v3",
         "  Compiler -march:  alderlake",
-        "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
-        "                    4A 4C 4E",
+        "  APIC IDs:         0h 1h 8h 9h 10h 11h 18h 19h 20h 21h 28h 29h 30h 31h 38h 39h",
+        "                    40h 42h 44h 46h 48h 4Ah 4Ch 4Eh",
         "  Cache L1d:        8 x 32 KB, 8-way, 64-byte lines, one thread each",
         "  Cache L1d:        8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
         "  Cache L1i:        8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
@@ -864,15 +864,15 @@ TEST(CommandCpu, HexadecimalNumbersAndTheSelectionOfListCpus) {
     }
     EXPECT_NE(runCommand("--affinity 0xFFFFFFFF").err.find("--affinity 0xFFFFFFFF: mask 00000000 selects no processor"),
               std::string::npos);
-    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL";
+    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL";
     const struct {
         const char* selection;
         std::vector<std::string> rows;  // after the heading
     } lists[] = {
-        {"--cpu 1", {"  1         1  000006F6          1  -          -"}},
-        {"--affinity 0", {"  0         0  000006F6          0  -          -"}},
+        {"--cpu 1", {"  1        1h  000006F6         1h  -            -"}},
+        {"--affinity 0", {"  0        0h  000006F6         0h  -            -"}},
         {"--affinity 0x2",
-         {"  0         0  000006F6          0  -          -", "  1         1  000006F6          1  -          -"}},
+         {"  0        0h  000006F6         0h  -            -", "  1        1h  000006F6         1h  -            -"}},
     };
     for (const auto& l : lists) {
         const CommandRun r = runCommand("--list-cpus " + two + " " + l.selection);
@@ -909,26 +909,34 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
     const CommandRun two = runCommand("--list-cpus --dump " + quotedMachine("two-brands.txt"));
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(linesOf(two.out), (std::vector<std::string>{
-                                    "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
-                                    "  0         0  000006F6          0  -          -",
-                                    "  1         1  000006F6          1  -          -",
+                                    "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL",
+                                    "  0        0h  000006F6         0h  -            -",
+                                    "  1        1h  000006F6         1h  -            -",
                                 }));
     // Two Pentiums without the multi-threading flag: leaf 1 EBX[31:24] is
     // reserved there, so no APIC ID is shown.
     const CommandRun p55c = runCommand("--list-cpus --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
     ASSERT_EQ(p55c.status, 0) << p55c.err;
     EXPECT_EQ(linesOf(p55c.out), (std::vector<std::string>{
-                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
-                                     "  0         -  00000543          -  -          -",
-                                     "  1         -  00002544          -  -          -",
+                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL",
+                                     "  0         -  00000543          -  -            -",
+                                     "  1         -  00002544          -  -            -",
                                  }));
     // A hybrid processor: leaf 0Bh's x2APIC ID and leaf 1Ah's core type.
     const CommandRun hybrid = runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/intel-core-ultra-7-155h.test"));
     ASSERT_EQ(hybrid.status, 0) << hybrid.err;
     const auto rows = linesOf(hybrid.out);
     ASSERT_GT(rows.size(), 3u);
-    EXPECT_EQ(rows[1], "  0        32  000A06A4         32  P-core     000002");
-    EXPECT_EQ(rows[3], "  2         0  000A06A4          0  E-core     000002");
+    EXPECT_EQ(rows[1], "  0       20h  000A06A4        20h  performance  000002");
+    EXPECT_EQ(rows[3], "  2        0h  000A06A4         0h  efficient    000002");
+    // AMD's core types, from leaf 80000026h, as the report names them.
+    const CommandRun strix =
+        runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test"));
+    ASSERT_EQ(strix.status, 0) << strix.err;
+    const auto strixRows = linesOf(strix.out);
+    ASSERT_EQ(strixRows.size(), 25u);
+    EXPECT_EQ(strixRows[1], "  0        0h  00B20F40         0h  performance  -");
+    EXPECT_EQ(strixRows[24], " 23       1Fh  00B20F40        1Fh  efficient    -");
     // This machine: one line per logical processor it reports.
     const CommandRun native = runCommand("--list-cpus");
     ASSERT_EQ(native.status, 0) << native.err;
@@ -942,7 +950,7 @@ TEST(CommandCpu, ListCpusCountsTheProcessorsBeyondTheMask) {
         int processors;
         const char* last;
     } cases[] = {
-        {32, " 31        31  000006F6         31  -          -"},
+        {32, " 31       1Fh  000006F6        1Fh  -            -"},
         {33, "(1 more logical processor lies beyond the 32-bit affinity mask)"},
         {34, "(2 more logical processors lie beyond the 32-bit affinity mask)"},
     };
