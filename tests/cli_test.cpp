@@ -436,12 +436,12 @@ TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
         "  Compiler -march:  alderlake",
         "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
         "                    4A 4C 4E",
-        "  Cache L1d:        8 x 32 KB, 8-way, 64-byte lines, one thread each",
-        "  Cache L1d:        8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
-        "  Cache L1i:        8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
-        "  Cache L1i:        8 x 64 KB, 8-way, 64-byte lines, one thread each",
-        "  Cache L2:         8 x 1280 KB, 10-way, 64-byte lines, 2 threads each",
-        "  Cache L2:         2 x 2 MB, 16-way, 64-byte lines, 4 threads each",
+        "  Cache L1d E-core: 8 x 32 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L1d P-core: 8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
+        "  Cache L1i P-core: 8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
+        "  Cache L1i E-core: 8 x 64 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L2 P-core:  8 x 1280 KB, 10-way, 64-byte lines, 2 threads each",
+        "  Cache L2 E-core:  2 x 2 MB, 16-way, 64-byte lines, 4 threads each",
         "  Cache L3:         1 x 30 MB, 12-way, 64-byte lines, 24 threads each",
     };
     EXPECT_EQ(section, expected);
