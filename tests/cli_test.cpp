@@ -583,6 +583,40 @@ TEST(CommandReport, NoMarkWhereTheAnswersAgree) {
     EXPECT_TRUE(json["contradictions"].empty());
 }
 
+// The caches of the older leaves (80000005h/80000006h, leaf 2) name no
+// sharing: the report shows their shape and says so, and no cache answer is
+// held against them.
+TEST(CommandReport, CachesOfTheOlderLeavesAreNotCounted) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt",
+         {"  Caches:           instances not counted: leaves 2, 80000005 and 80000006 name",
+          "                    no sharing",
+          "  Cache L1d:        64 KB, 2-way, 64-byte lines",
+          "  Cache L1i:        64 KB, 2-way, 64-byte lines",
+          "  Cache L2:         512 KB, 16-way, 64-byte lines",
+          "  Cache L3:         6 MB, 48-way, 64-byte lines"}},
+        {"GenuineIntel0000F29_P4_Northwood_CPUID.txt",
+         {"  Cache L1d:        8 KB, 4-way, 64-byte lines", "  Cache L2:         512 KB, 8-way, 64-byte lines"}},
+        {"GenuineIntel0000543_P55C_CPUID.txt", {"  Caches:           unknown (no cache leaf names one)"}},
+    };
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
+    for (const char* file : {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "GenuineIntel0000F29_P4_Northwood_CPUID.txt",
+                             "AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "CentaurHauls00006A9_C5J_Esther_CPUID.txt"}) {
+        const auto json = nlohmann::json::parse(runCommand("--json --dump " + quotedDump(file)).out);
+        for (const auto& c : json["contradictions"]) {
+            EXPECT_TRUE(c["code"] < 21 || c["code"] > 24) << file << ": " << c;
+        }
+        for (const auto& cache : json["identification"]["caches"]) {
+            EXPECT_TRUE(cache["instances"].is_null()) << file;
+            EXPECT_TRUE(cache["threads_sharing"].is_null()) << file;
+            EXPECT_TRUE(cache["core_type"].is_null()) << file;
+        }
+    }
+}
+
 // The x86-64 level, and where only OSXSAVE keeps the processor from the next
 // one (the Hygon dump's operating system had not enabled the AVX state), why.
 TEST(CommandReport, IdentificationLevelSaysWhatKeepsItFromTheNext) {

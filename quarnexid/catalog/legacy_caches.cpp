@@ -93,6 +93,14 @@ bool sameLevelAndKind(const CacheGroup& a, const CacheGroup& b) {
     return a.level == b.level && (a.kind == b.kind || a.kind == 'U' || b.kind == 'U');
 }
 
+// By level, then data, instruction, unified; the order of the deterministic
+// leaves' groups kept within one level and kind.
+void sortByLevelAndKind(std::vector<CacheGroup>& caches) {
+    std::stable_sort(caches.begin(), caches.end(), [](const CacheGroup& a, const CacheGroup& b) {
+        return a.level != b.level ? a.level < b.level : kindOrder(a.kind) < kindOrder(b.kind);
+    });
+}
+
 // Adds `g` unless a cache of its level and kind is there already.
 void addOnce(std::vector<CacheGroup>& caches, const CacheGroup& g) {
     const bool present =
@@ -180,6 +188,7 @@ std::vector<CacheGroup> leaf2Caches(CpuidSource& cpu, uint32_t family, uint32_t 
             if (descriptorCache(descriptor, family, model, g)) addOnce(caches, g);
         }
     }
+    sortByLevelAndKind(caches);
     return caches;
 }
 
@@ -217,9 +226,7 @@ void addLegacyCaches(std::vector<CacheGroup>& caches, CpuidSnapshot& cpu, const 
                                        [&](const CacheGroup& c) { return sameLevelAndKind(c, g); });
         if (!named) caches.push_back(g);
     }
-    std::stable_sort(caches.begin(), caches.end(), [](const CacheGroup& a, const CacheGroup& b) {
-        return a.level != b.level ? a.level < b.level : kindOrder(a.kind) < kindOrder(b.kind);
-    });
+    sortByLevelAndKind(caches);
 }
 
 }  // namespace quarnex::catalog
