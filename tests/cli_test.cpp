@@ -673,6 +673,23 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
               nlohmann::ordered_json::parse(
                   R"([{"type":"performance","native_type":64,"microarchitecture":"Golden Cove","cores":8,"threads":16},)"
                   R"({"type":"efficient","native_type":32,"microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+    // Each cache with the core type whose cache it is; the L3 both types'.
+    EXPECT_EQ(id["caches"],
+              nlohmann::ordered_json::parse(
+                  R"([{"level":1,"kind":"data","size_kb":32,"ways":8,"line_bytes":64,"threads_sharing":1,)"
+                  R"("instances":8,"core_type":"efficient"},)"
+                  R"({"level":1,"kind":"data","size_kb":48,"ways":12,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":1,"kind":"instruction","size_kb":32,"ways":8,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":1,"kind":"instruction","size_kb":64,"ways":8,"line_bytes":64,"threads_sharing":1,)"
+                  R"("instances":8,"core_type":"efficient"},)"
+                  R"({"level":2,"kind":"unified","size_kb":1280,"ways":10,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":2,"kind":"unified","size_kb":2048,"ways":16,"line_bytes":64,"threads_sharing":4,)"
+                  R"("instances":2,"core_type":"efficient"},)"
+                  R"({"level":3,"kind":"unified","size_kb":30720,"ways":12,"line_bytes":64,"threads_sharing":24,)"
+                  R"("instances":1,"core_type":null}])"));
     // One logical processor of a Core i7-920 in the file: the package count
     // is unknown, the counts per package those leaf B names.
     const auto nehalem = nlohmann::ordered_json::parse(objects[1])["identification"];

@@ -235,6 +235,14 @@ TEST(OlderLeafCaches, FillTheLevelsTheDeterministicLeafLeavesOut) {
         const ProcessorIdentification id = identifyText(head + c.leaf2);
         expectShapes(id.topology.caches, c.caches, c.leaf2);
     }
+    // Intel defines 0x80000006 ECX alone: its L2 where leaf 2 names none;
+    // 0x80000005 and 0x80000006 EDX are reserved there, whatever they hold.
+    const ProcessorIdentification intelExtended = identifyText(head +
+                                                               "cpuid 2 00FF0001 00000000 00000000 00000000\n"
+                                                               "cpuid 80000000 80000006 00000000 00000000 00000000\n"
+                                                               "cpuid 80000005 00000000 00000000 40020140 40020140\n"
+                                                               "cpuid 80000006 00000000 00000000 08006040 0030B140\n");
+    expectShapes(intelExtended.topology.caches, {{2, 'U', 2048, 8, 64}}, "Intel 0x80000006");
     // 49h is the Xeon MP's level-3 cache on family 0Fh model 06h.
     const ProcessorIdentification xeonMp = identifyText(
         "quarnex-machine 1\n"
@@ -242,6 +250,23 @@ TEST(OlderLeafCaches, FillTheLevelsTheDeterministicLeafLeavesOut) {
         "cpuid 1 00000F68 00000800 00000000 00000000\n"
         "cpuid 2 00000001 00000049 00000000 00000000\n");
     expectShapes(xeonMp.topology.caches, {{3, 'U', 4096, 16, 64}}, "family 0Fh model 06h");
+}
+
+// An AMD processor whose 0x8000001D names nothing (a hypervisor's, say):
+// 0x80000005 and 0x80000006, an associativity code 9h ("see 0x8000001D")
+// giving no count, a disabled L3 (code 0) no cache.
+TEST(OlderLeafCaches, AnAmdProcessorWhoseDeterministicLeafIsEmpty) {
+    const ProcessorIdentification id = identifyText(
+        "quarnex-machine 1\n"
+        "cpuid 0 00000010 68747541 444D4163 69746E65\n"
+        "cpuid 1 00A20F12 00000800 00000000 00000000\n"
+        "cpuid 80000000 8000001F 00000000 00000000 00000000\n"
+        "cpuid 80000001 00A20F12 00000000 00400000 00000000\n"
+        "cpuid 80000005 00000000 00000000 20080140 20080140\n"
+        "cpuid 80000006 00000000 00000000 02009140 00200140\n");
+    const auto& caches = id.topology.caches;
+    expectShapes(caches, {{1, 'D', 32, 8, 64}, {1, 'I', 32, 8, 64}, {2, 'U', 512, 0, 64}}, "empty 0x8000001D");
+    for (const CacheGroup& g : caches) EXPECT_EQ(g.instances, 0u);
 }
 
 // ---- Every fixture dump and its levels ----------------------------------------

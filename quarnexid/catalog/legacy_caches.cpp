@@ -1,6 +1,7 @@
 #include "catalog/legacy_caches.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/cache_descriptors.h"
 
