@@ -447,8 +447,10 @@ unsigned QXID_CALL qxid_cache_instances(const qxid_identification* handle, size_
     return g ? g->instances : 0;
 }
 
-// Not yet known: each cache is one kind's, whichever core types have it.
-const char* QXID_CALL qxid_cache_core_type(const qxid_identification*, size_t) { return nullptr; }
+const char* QXID_CALL qxid_cache_core_type(const qxid_identification* handle, size_t index) {
+    const auto* g = cacheAt(handle, index);
+    return g && g->typed ? catalog::coreTypeText(g->coreType) : nullptr;
+}
 
 // ---- The platform -------------------------------------------------------------
 

@@ -169,6 +169,14 @@ struct CacheKey {
 
 char kindOf(uint32_t type) { return type == 1 ? 'D' : type == 2 ? 'I' : 'U'; }
 
+// What the processors of one cache instance say of their core type.
+struct InstanceCores {
+    bool seen = false;
+    bool typed = true;  // every one of them is of `type`
+    CoreType type = CoreType::other;
+    bool withinCore = true;  // the instance lies within one core
+};
+
 }  // namespace
 
 const char* topologySourceText(TopologySource source) {
@@ -228,6 +236,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
     using InstanceKey = std::tuple<uint32_t, uint32_t, uint32_t, uint64_t>;
     std::map<InstanceKey, uint32_t> cacheThreads;
     std::map<InstanceKey, CacheKey> cacheShape;
+    std::map<InstanceKey, InstanceCores> cacheCores;
 
     for (size_t i = 0; i < processors.size(); ++i) {
         CpuidSnapshot& cpu = processors[i];
@@ -268,6 +277,12 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             const uint64_t instance = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> width;
             const InstanceKey key{level, type, width, instance};
             ++cacheThreads[key];
+            InstanceCores& cores = cacheCores[key];
+            if (!s.typed || (cores.seen && cores.type != s.type.type)) cores.typed = false;
+            cores.seen = true;
+            cores.type = s.type.type;
+            // Sharing no wider than the thread field: the threads of one core.
+            if (!p.own && width > p.smtShift) cores.withinCore = false;
             // Fully associative caches report one set and their ways.
             cacheShape[key] = CacheKey{level, type == 1 ? 0u : type == 2 ? 1u : 2u,
                                        deterministicCacheKb(r.ebx, r.ecx), ways, line, (r.eax >> 9) & 1};
@@ -325,11 +340,18 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         }
     }
 
-    std::map<CacheKey, CacheGroup> groups;
+    // Grouped by shape and, on a hybrid part, by the core type that uses
+    // the instances: known where every processor was visited, or where an
+    // instance serves one core (its core's type). 0 for none.
+    std::map<std::pair<CacheKey, uint32_t>, CacheGroup> groups;
     for (const auto& [key, threads] : cacheThreads) {
         const CacheKey& shape = cacheShape[key];
-        CacheGroup& g = groups[shape];
+        const InstanceCores& cores = cacheCores[key];
+        const bool typed = cores.typed && (t.complete || cores.withinCore);
+        CacheGroup& g = groups[{shape, typed ? 1 + uint32_t(cores.type) : 0}];
         if (g.instances == 0) {
+            g.typed = typed;
+            g.coreType = cores.type;
             g.level = shape.level;
             g.kind = kindOf(std::get<1>(key));
             g.sizeKb = shape.sizeKb;

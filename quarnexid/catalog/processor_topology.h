@@ -41,12 +41,18 @@ struct CacheGroup {
     uint32_t level = 0;
     char kind = 'U';  // 'D' data, 'I' instruction, 'U' unified
     uint32_t sizeKb = 0;
-    uint32_t ways = 0;
+    uint32_t ways = 0;  // 0 where the leaf gives no count
     bool fullyAssociative = false;  // EAX bit 9 of its cache leaf
-    uint32_t lineBytes = 0;
-    uint32_t instances = 0;   // on the visited processors
+    uint32_t lineBytes = 0;  // 0 where the leaf does not give it
+    // On the visited processors; 0 where the leaf names no sharing (the
+    // older cache leaves).
+    uint32_t instances = 0;
     uint32_t fewestThreads = 0;  // logical processors sharing one instance
     uint32_t mostThreads = 0;
+    // On a hybrid part, the core type whose cores alone use every instance:
+    // where every processor was visited, or the cache serves one core.
+    bool typed = false;
+    CoreType coreType = CoreType::other;
 };
 
 // One visited logical processor, in visiting order.
