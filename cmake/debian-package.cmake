@@ -3,7 +3,7 @@
 #
 #   libquarnex12     (library)      libquarnex.so.12, libtolm.so.1
 #   libquarnex-dev   (development)  quarnex.h, libquarnex.so, CMake and pkg-config files
-#   quarnex          (command)      /usr/bin/quarnex, its man page, bash and zsh completions
+#   quarnex          (command)      /usr/bin/quarnex, its man pages, bash and zsh completions
 #   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
 #
 # The library's package asks for the loader cache to be rebuilt through

@@ -2,7 +2,8 @@
 #
 #   cmake --install BUILD [--prefix DIR]   libquarnex.so (with its SONAME
 #       libquarnex.so.12), the component libtolm.so.1 beside it, quarnex.h,
-#       the quarnex command with its man page and bash and zsh completions,
+#       the quarnex command with its man pages (quarnex(1), quarnex-machine(5))
+#       and bash and zsh completions,
 #       the CMake package
 #       (find_package(Quarnex) gives Quarnex::quarnex), the pkg-config file
 #       quarnex.pc and the Python module (in the interpreter's own folder).
@@ -83,7 +84,7 @@ else()
   # Debian packages, one per part, as a distribution would split them:
   #   libquarnex12       libquarnex.so.12 and the component libtolm.so.1
   #   libquarnex-dev     quarnex.h, libquarnex.so, the CMake and pkg-config files
-  #   quarnex            the command, its man page and shell completions
+  #   quarnex            the command, its man pages and shell completions
   #   python3-quarnex    the Python module
   install(TARGETS quarnex_shared EXPORT QuarnexTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
@@ -92,13 +93,19 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
           COMPONENT development)
   install(TARGETS quarnex_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT command)
-  # The man page, compressed as the man readers expect it.
+  # The man pages, compressed as the man readers expect them: the command's
+  # and the machine-file format's.
   find_program(QUARNEX_GZIP gzip REQUIRED)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/quarnex.1.gz
-    COMMAND ${QUARNEX_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/man/quarnex.1 > ${CMAKE_BINARY_DIR}/quarnex.1.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/man/quarnex.1 VERBATIM)
-  add_custom_target(quarnex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/quarnex.1.gz)
-  install(FILES ${CMAKE_BINARY_DIR}/quarnex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+  function(quarnex_man_page page section component)
+    set(compressed ${CMAKE_BINARY_DIR}/${page}.${section}.gz)
+    add_custom_command(OUTPUT ${compressed}
+      COMMAND ${QUARNEX_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/man/${page}.${section} > ${compressed}
+      DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}.${section} VERBATIM)
+    add_custom_target(${page}_man_${section} ALL DEPENDS ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+  endfunction()
+  quarnex_man_page(quarnex 1 command)
+  quarnex_man_page(quarnex-machine 5 command)
   # Shell completions where bash-completion and Debian's zsh look for them.
   install(FILES ${CMAKE_SOURCE_DIR}/completions/quarnex.bash
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quarnex COMPONENT command)
