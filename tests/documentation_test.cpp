@@ -9,6 +9,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_run.h"
@@ -193,7 +194,14 @@ TEST(MachinePage, RefusalMessagesAreTheReaders) {
     for (const auto& c : cases) {
         quarnex::sim::Machine machine;
         std::string error;
-        EXPECT_FALSE(quarnex::sim::readMachineText("f.txt", c.file, machine, error)) << c.file;
+        quarnex::sim::ReadFailure failure = quarnex::sim::ReadFailure::none;
+        EXPECT_FALSE(quarnex::sim::readMachineText("f.txt", c.file, machine, error, failure)) << c.file;
+        // The page sorts them so: a record cut short (QXID_ERROR_TRUNCATED),
+        // every other one not a machine (QXID_ERROR_NOT_A_MACHINE).
+        const std::string_view message = c.message;
+        const bool cut = message.find("cut short") != message.npos || message.find("ends inside") != message.npos;
+        EXPECT_EQ(failure, cut ? quarnex::sim::ReadFailure::truncated : quarnex::sim::ReadFailure::notAMachine)
+            << c.message;
         const size_t start = error.find(": ", error.find("f.txt"));
         ASSERT_NE(start, std::string::npos) << error;
         EXPECT_EQ(error.substr(start + 2), c.message) << c.file;
