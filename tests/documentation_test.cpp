@@ -265,10 +265,16 @@ TEST(Documentation, LinksStayInsideTheSourceTree) {
                 }
             }
         } else {
-            // A man page's SEE ALSO names pages, "name(section)", and nothing else.
+            // A man page's SEE ALSO names pages, "name(section)", and nothing
+            // else; the project's own are in man/.
+            static const std::regex kPage(R"(\.BR ([A-Za-z0-9_.\\-]+) \(([1-8])[a-z]*\),?)");
             for (const std::string& line : sectionOf(text, "SEE ALSO")) {
-                EXPECT_TRUE(std::regex_match(line, std::regex(R"(\.BR [A-Za-z0-9_.\\-]+ \([1-8][a-z]*\),?)")))
-                    << document << ": " << line;
+                std::smatch page;
+                EXPECT_TRUE(std::regex_match(line, page, kPage)) << document << ": " << line;
+                const std::string name = printed(page.empty() ? "" : page[1].str());
+                if (name.rfind("quarnex", 0) == 0) {
+                    EXPECT_TRUE(fs::exists(kSource / "man" / (name + "." + page[2].str()))) << document << ": " << line;
+                }
             }
         }
     }
