@@ -9,7 +9,6 @@
 #include <iterator>
 #include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "command_run.h"
@@ -151,9 +150,14 @@ TEST(MachinePage, WorkedExamplePrintsWhatThePageShows) {
 // message is "NAME:LINE: " and the text the page shows.
 TEST(MachinePage, RefusalMessagesAreTheReaders) {
     const std::string text = plainText(contentOf(kMachinePage));
+    // The processor limit as the reader has it, so that the page is held to it.
+    const std::string limit = std::to_string(quarnex::sim::kMaxLogicalProcessors);
+    const std::string overLimit = "quarnex-machine 1\ncpu " + limit + "\n";
+    const std::string overLimitMessage =
+        "cpu number " + limit + " over " + std::to_string(quarnex::sim::kMaxLogicalProcessors - 1);
     const struct {
-        const char* file;
-        const char* message;
+        std::string file;
+        std::string message;
     } cases[] = {
         {"hello world\n", "not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
         {"cpuid 0 0 0 0 0\n", "not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
@@ -180,7 +184,7 @@ TEST(MachinePage, RefusalMessagesAreTheReaders) {
         {"quarnex-machine 1\ncpuid 1 000106A4 00100800 0098E3BD\n", "expected 'cpuid LEAF[.SUBLEAF] EAX EBX ECX EDX'"},
         {"quarnex-machine 1\ncpuid 1 000106A4 00100800 0098E3BD XYZ\n", "bad number 'XYZ' (hexadecimal, 32 bits)"},
         {"quarnex-machine 1\npci 0:32.0 40 FFFFFFFF\n", "bad number '32' (decimal, at most 31)"},
-        {"quarnex-machine 1\ncpu 64\n", "cpu number 64 over 63"},
+        {overLimit, overLimitMessage},
         {"quarnex-machine 1\nclock bus 100\n", "unknown clock 'bus' (core or apic)"},
         {"quarnex-machine 1\nclock core 0\n", "bad clock '0' (decimal MHz above 0)"},
         {"quarnex-machine 1\npmtimer 16\n", "bad timer '16' (24, 32 or stuck)"},
@@ -198,8 +202,8 @@ TEST(MachinePage, RefusalMessagesAreTheReaders) {
         EXPECT_FALSE(quarnex::sim::readMachineText("f.txt", c.file, machine, error, failure)) << c.file;
         // The page sorts them so: a record cut short (QXID_ERROR_TRUNCATED),
         // every other one not a machine (QXID_ERROR_NOT_A_MACHINE).
-        const std::string_view message = c.message;
-        const bool cut = message.find("cut short") != message.npos || message.find("ends inside") != message.npos;
+        const bool cut = c.message.find("cut short") != std::string::npos ||
+                         c.message.find("ends inside") != std::string::npos;
         EXPECT_EQ(failure, cut ? quarnex::sim::ReadFailure::truncated : quarnex::sim::ReadFailure::notAMachine)
             << c.message;
         const size_t start = error.find(": ", error.find("f.txt"));
