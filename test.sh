@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the native build, the
-# sanitizer builds, and (when present) the Windows build under Wine.
+# sanitizer builds, and (when present) the Windows builds under Wine (32-bit, and
+# 64-bit on an x86-64 host).
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./cmake/ensure-deps.sh

@@ -1,5 +1,8 @@
-# The Windows zip holds quarnex.dll, quarnex.exe, quarnex.h and LICENSE, in one folder.
-#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows -P cmake/check-windows-zip.cmake
+# The Windows zip holds exactly the files CONTENTS names (cmake/install.cmake),
+# in one folder, and its name ends in SYSTEM_NAME (win32, win64), so that the
+# two builds' zips differ.
+#   cmake -DCPACK=cpack -DBUILD_DIR=build-windows64 "-DCONTENTS=LICENSE;quarnexid.dll;quarnexid.h"
+#         -DSYSTEM_NAME=win64 -P cmake/check-windows-zip.cmake
 set(out "${BUILD_DIR}/zip-check")
 file(REMOVE_RECURSE "${out}")
 execute_process(COMMAND "${CPACK}" -G ZIP -B "${out}" WORKING_DIRECTORY "${BUILD_DIR}"
@@ -11,6 +14,10 @@ file(GLOB zips "${out}/*.zip")
 list(LENGTH zips count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one zip in ${out}, found: ${zips}")
+endif()
+get_filename_component(zipName "${zips}" NAME)
+if(NOT zipName MATCHES "-${SYSTEM_NAME}\\.zip$")
+  message(FATAL_ERROR "the zip ${zipName} does not name its system (${SYSTEM_NAME})")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zips}" OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 string(REGEX REPLACE "\n$" "" listing "${listing}")
@@ -24,8 +31,10 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT names)
 list(REMOVE_DUPLICATES folders)
-if(NOT names STREQUAL "LICENSE;quarnex.dll;quarnex.exe;quarnex.h")
-  message(FATAL_ERROR "the zip holds ${names}, not quarnex.dll, quarnex.exe, quarnex.h and LICENSE")
+set(expected ${CONTENTS})
+list(SORT expected)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "the zip holds ${names}, not ${expected}")
 endif()
 list(LENGTH folders folderCount)
 if(NOT folderCount EQUAL 1)

@@ -1,11 +1,18 @@
 # Run by CPack after it has built the packages (CPACK_POST_BUILD_SCRIPTS).
 # CPack gives a package with shared libraries maintainer scripts that call
-# ldconfig; the library's package has dpkg's ldconfig trigger instead
-# (its control file "triggers"), so the scripts go.
+# ldconfig; the libraries' packages (CPACK_QUARNEX_DEB_LIBRARY_PREFIXES: the
+# file names' beginnings) have dpkg's ldconfig trigger instead (their control
+# file "triggers"), so the scripts go.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name "${package}" NAME)
-  string(FIND "${name}" "${CPACK_QUARNEX_DEB_LIBRARY_PREFIX}" at)
-  if(NOT at EQUAL 0 OR NOT name MATCHES "\\.deb$")
+  set(library_package OFF)
+  foreach(prefix IN LISTS CPACK_QUARNEX_DEB_LIBRARY_PREFIXES)
+    string(FIND "${name}" "${prefix}" at)
+    if(at EQUAL 0)
+      set(library_package ON)
+    endif()
+  endforeach()
+  if(NOT library_package OR NOT name MATCHES "\\.deb$")
     continue()
   endif()
   set(tree "${package}.tree")

@@ -2,17 +2,27 @@
 # component, each with the copyright file made from LICENSE and a changelog:
 #
 #   libquarnex12     (library)      libquarnex.so.12, libtolm.so.1
-#   libquarnex-dev   (development)  quarnex.h, libquarnex.so, CMake and pkg-config files
+#   libquarnexid1    (idlibrary)    libquarnexid.so.1
+#   libquarnex-dev   (development)  quarnex.h, quarnexid.h, quarnexid.hpp, libquarnex.so,
+#                                   libquarnexid.so, quarnexid(3), CMake and pkg-config files
 #   quarnex          (command)      /usr/bin/quarnex, its man pages, bash and zsh completions
 #   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
 #
-# The library's package asks for the loader cache to be rebuilt through
+# The libraries' packages ask for the loader cache to be rebuilt through
 # dpkg's ldconfig trigger, not from maintainer scripts (cmake/deb-fixup.cmake).
 set(QUARNEX_DEB_PACKAGES library development command python)
+set(QUARNEX_DEB_LIBRARIES library)
 set(QUARNEX_DEB_NAME_library libquarnex${PROJECT_VERSION_MAJOR})
 set(QUARNEX_DEB_NAME_development libquarnex-dev)
 set(QUARNEX_DEB_NAME_command quarnex)
 set(QUARNEX_DEB_NAME_python python3-quarnex)
+if(TARGET quarnexid)
+  # Named after the SONAME's number, as Debian's policy for libraries wants.
+  get_target_property(quarnexid_soversion quarnexid SOVERSION)
+  list(INSERT QUARNEX_DEB_PACKAGES 1 idlibrary)
+  list(APPEND QUARNEX_DEB_LIBRARIES idlibrary)
+  set(QUARNEX_DEB_NAME_idlibrary libquarnexid${quarnexid_soversion})
+endif()
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL ${QUARNEX_DEB_PACKAGES})
@@ -50,14 +60,34 @@ This package holds the shared library and its hardware-access component,
 libtolm.so.1, which reads model-specific registers, I/O ports and the firmware
 tables (as root, with the msr kernel module) for the clock items.")
 
+set(QUARNEX_DEB_ID_ABOUT
+    "Quarnex's own identification of x86 processors from CPUID alone: vendor,
+signature, brand string, microarchitecture, code name, process, the
+compiler's -march name, x86-64 level, feature flags under the names
+/proc/cpuinfo shows, packages, cores and threads, core types of hybrid parts,
+cache instances, address sizes and the hypervisor, for this machine or for a
+machine file or CPUID dump, through a C interface that only grows.")
+if(TARGET quarnexid)
+  set(CPACK_DEBIAN_IDLIBRARY_PACKAGE_SECTION libs)
+  set(CPACK_COMPONENT_IDLIBRARY_DESCRIPTION
+      "processor identification library
+${QUARNEX_DEB_ID_ABOUT}
+
+This package holds the shared library libquarnexid.so.1.")
+endif()
+
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS library)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS ${QUARNEX_DEB_LIBRARIES})
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-    "processor information library (development files)
+    "processor information libraries (development files)
 ${QUARNEX_DEB_ABOUT}
 
-This package holds the header quarnex.h, which documents every query code, and
-the files that find_package(Quarnex) and pkg-config read.")
+${QUARNEX_DEB_ID_ABOUT}
+
+This package holds the header quarnex.h, which documents every query code, the
+identification library's C interface quarnexid.h with its manual page
+quarnexid(3) and its C++ wrapper quarnexid.hpp, and the files that
+find_package(Quarnex) and pkg-config (quarnex, quarnexid) read.")
 
 set(CPACK_DEBIAN_COMMAND_PACKAGE_SECTION utils)
 set(CPACK_COMPONENT_COMMAND_DEPENDS library)
@@ -71,14 +101,15 @@ JSON, or one item at a time for scripts, with its bash and zsh completion.")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
-set(CPACK_COMPONENT_PYTHON_DEPENDS library)
+set(CPACK_COMPONENT_PYTHON_DEPENDS ${QUARNEX_DEB_LIBRARIES})
 set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS python3)
 set(CPACK_COMPONENT_PYTHON_DESCRIPTION
     "processor information library (Python 3 module)
 ${QUARNEX_DEB_ABOUT}
 
 This package holds the Python 3 module quarnex, which loads the library with
-ctypes and returns its answers keyed by readable names.")
+ctypes and returns its answers keyed by readable names, and the identification
+of libquarnexid.")
 
 # The copyright file, machine-readable, with the licence text of LICENSE.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
@@ -122,8 +153,12 @@ endforeach()
 
 # The ldconfig trigger, and no maintainer scripts that call ldconfig.
 file(WRITE ${CMAKE_BINARY_DIR}/debian/triggers "activate-noawait ldconfig\n")
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/triggers)
+set(CPACK_QUARNEX_DEB_LIBRARY_PREFIXES "")
+foreach(part IN LISTS QUARNEX_DEB_LIBRARIES)
+  string(TOUPPER ${part} PART)
+  set(CPACK_DEBIAN_${PART}_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/triggers)
+  list(APPEND CPACK_QUARNEX_DEB_LIBRARY_PREFIXES "${QUARNEX_DEB_NAME_${part}}_")
+endforeach()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb-fixup.cmake)
-set(CPACK_QUARNEX_DEB_LIBRARY_PREFIX "${QUARNEX_DEB_NAME_library}_")
 
 set(CPACK_GENERATOR DEB TGZ)

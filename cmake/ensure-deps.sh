@@ -7,9 +7,11 @@
 #                       (run.sh): a compiler, CMake, make, CLI11
 #   ensure_test_deps    that, and what the tests and the benchmarks take
 #                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark,
-#                       Python, and lintian for the Debian packages' check
+#                       Python, lintian for the Debian packages' check and
+#                       abigail-tools (abidw, abidiff) for the ABI check of
+#                       libquarnexid
 quarnex_build_packages=(cmake make g++ libcli11-dev)
-quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian)
+quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian abigail-tools)
 
 # The build packages still to ask for: a tool already on PATH (a CMake of
 # one's own, say) counts as present.

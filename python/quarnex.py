@@ -5,8 +5,8 @@
     quarnex.answers()          # {-1: '0', 0: '8', ..., 36: 'N/A'}: every query code
     quarnex.report(cpu=1)      # the same for logical processor 1 alone
     quarnex.Library("/opt/quarnex/lib/libquarnex.so.12").report()
-    quarnex.identification()   # {'format': 2, 'vendor': 'GenuineIntel', ..., 'core_types': [...], ...}
-    quarnex.identification(dump="cpu.test")   # the same for a machine file
+    quarnex.identification()   # {'format': 2, 'vendor': 'GenuineIntel', 'microarchitecture': ..., ...}
+    quarnex.identification(dump="cpu.test")   # the same for a machine file or CPUID dump
 
 The module loads the shared library with ctypes (no build step): the file
 named by the environment variable QUARNEX_LIBRARY, or libquarnex.so (on
@@ -26,14 +26,18 @@ the affinity mask the caller had back when the sequence ends, also when a
 call raises; `query()` is one raw call and leaves the mask as the library
 set it (wrap a sequence of them in `kept_affinity()`).
 
-identification() is the command's own identification of the processor from
-CPUID alone (microarchitecture, code name, process, packages, cores and
-threads per package, core types, x86-64 level, feature flags), which the
-library does not give: it runs the quarnex command with --json and returns
-its "identification" object. The command is the file named by the
-environment variable QUARNEX_COMMAND, else quarnex (quarnex.exe) beside this
-file, in a build folder of the source tree, in the prefix's bin folder or on
-the search path.
+identification() is Quarnex's own identification of the processor from
+CPUID alone (microarchitecture, code name, process, -march name, packages,
+cores and threads per package, core types, caches, x86-64 level, feature
+flags), which the library above does not give: it calls the identification
+library libquarnexid.so.1 (quarnexid.dll) through ctypes and returns the
+object that `quarnex --json` prints under "identification". That library is
+found as libquarnex is: the file named by QUARNEXID_LIBRARY, else beside this
+file, in a build folder of the source tree, in the library folder of the
+prefix, or on the system's library search path. A failed load raises
+IdentificationError with the library's message. Separate threads may
+identify at once; reading this machine leaves the caller's affinity mask as
+it was.
 
 Run as a program (python3 quarnex.py) it prints the report, one key a line.
 """
@@ -43,16 +47,16 @@ import ctypes
 import glob
 import json
 import os
-import shutil
-import subprocess
 import sys
 import sysconfig
 
-__all__ = ["CODES", "Library", "answers", "identification", "kept_affinity", "load", "query", "report"]
+__all__ = ["CODES", "IdentificationError", "IdentificationLibrary", "Library", "answers", "identification",
+           "kept_affinity", "load", "load_identification", "query", "report"]
 
 FIRST_CODE = -1
 LAST_CODE = 36
 SOVERSION = 12
+ID_SOVERSION = 1
 
 # Readable name of every query code that answers an item (15 to 20 and 29 do not).
 CODES = {
@@ -90,10 +94,11 @@ CODES = {
 }
 
 
-def _file_names():
+def _file_names(base="quarnex", soversion=SOVERSION):
+    """The library's file names, the SONAME last (the one the loader is asked for)."""
     if sys.platform == "win32":
-        return ["quarnex.dll"]
-    return ["libquarnex.so", "libquarnex.so.%d" % SOVERSION]
+        return ["%s.dll" % base]
+    return ["lib%s.so" % base, "lib%s.so.%d" % (base, soversion)]
 
 
 def _near_folders():
@@ -103,8 +108,8 @@ def _near_folders():
     return [here, os.path.join(source, "build")] + sorted(glob.glob(os.path.join(source, "build*")))
 
 
-def _candidates():
-    """The places tried, in order, as full paths (or bare names for the loader)."""
+def _candidates(names=None):
+    """The places tried, in order, as full paths."""
     here = os.path.dirname(os.path.abspath(__file__))
     folders = _near_folders()
     # An installed module: PREFIX/lib/python3/dist-packages/quarnex.py.
@@ -115,60 +120,109 @@ def _candidates():
         folders.append(os.path.join(prefix_lib, multiarch))
     paths = []
     for folder in folders:
-        for name in _file_names():
+        for name in names or _file_names():
             path = os.path.join(folder, name)
             if path not in paths:
                 paths.append(path)
     return paths
 
 
-def _locate():
-    explicit = os.environ.get("QUARNEX_LIBRARY")
+def _locate(variable="QUARNEX_LIBRARY", names=None):
+    names = names or _file_names()
+    explicit = os.environ.get(variable)
     if explicit:
         return explicit
-    for path in _candidates():
+    for path in _candidates(names):
         if os.path.isfile(path):
             return path
     # The loader's own search path (ldconfig, LD_LIBRARY_PATH, PATH).
-    return _file_names()[-1]
+    return names[-1]
 
 
-def _command_name():
-    return "quarnex.exe" if sys.platform == "win32" else "quarnex"
+class IdentificationError(OSError):
+    """A load of the identification library failed: `status` is its status
+    code (quarnexid.h: 3 cannot open, 4 not a machine, ...), the text its
+    message."""
+
+    def __init__(self, status, message):
+        super().__init__(message)
+        self.status = status
 
 
-def _locate_command():
-    explicit = os.environ.get("QUARNEX_COMMAND")
-    if explicit:
-        return explicit
-    here = os.path.dirname(os.path.abspath(__file__))
-    # An installed module: PREFIX/lib/python3/dist-packages/quarnex.py, the command in PREFIX/bin.
-    prefix_bin = os.path.normpath(os.path.join(here, "..", "..", "..", "bin"))
-    for folder in _near_folders() + [prefix_bin]:
-        path = os.path.join(folder, _command_name())
-        if os.path.isfile(path) and os.access(path, os.X_OK):
-            return path
-    found = shutil.which(_command_name())
-    if found:
-        return found
-    raise OSError("quarnex: cannot find the quarnex command; set QUARNEX_COMMAND to its path")
+_HANDLE = ctypes.c_void_p
+# The functions of quarnexid.h the module calls: (argument types, result type).
+_ID_FUNCTIONS = {
+    "create": ([], _HANDLE),
+    "destroy": ([_HANDLE], None),
+    "load_system": ([_HANDLE, ctypes.c_uint], ctypes.c_int),
+    "load_file": ([_HANDLE, ctypes.c_char_p, ctypes.c_uint], ctypes.c_int),
+    "load_buffer": ([_HANDLE, ctypes.c_char_p, ctypes.c_size_t, ctypes.c_char_p, ctypes.c_uint], ctypes.c_int),
+    "message": ([_HANDLE], ctypes.c_char_p),
+    "status_text": ([ctypes.c_int], ctypes.c_char_p),
+    "json": ([_HANDLE, ctypes.c_char_p, ctypes.c_size_t], ctypes.c_size_t),
+}
 
 
-def identification(dump=None):
-    """The command's identification of this machine's processor, or of the
-    machine file `dump`: the "identification" object of `quarnex --json`
-    ({"format": 2, "vendor", "family", "model", "stepping", "brand",
-    "microarchitecture", "code_name", "process", "unknown", "march",
-    "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
-    "counts_complete", "core_types", "caches", "address_sizes", "hypervisor",
-    "processors"}, as README lists them; None for what is unknown)."""
-    arguments = [_locate_command(), "--json"]
-    if dump is not None:
-        arguments += ["--dump", os.fspath(dump)]
-    run = subprocess.run(arguments, capture_output=True, text=True)
-    if run.returncode != 0:
-        raise OSError("quarnex: %s failed: %s" % (" ".join(arguments), run.stderr.strip()))
-    return json.loads(run.stdout)["identification"]
+class IdentificationLibrary:
+    """One loaded copy of the identification library, libquarnexid.so.1
+    (quarnexid.dll): its C interface through ctypes."""
+
+    def __init__(self, path=None):
+        self.path = path or _locate("QUARNEXID_LIBRARY", _file_names("quarnexid", ID_SOVERSION))
+        try:
+            dll = ctypes.CDLL(self.path)
+        except OSError as error:
+            raise OSError(
+                "quarnex: cannot load the identification library (%s); set QUARNEXID_LIBRARY to its path" % error
+            ) from error
+        for name, (arguments, result) in _ID_FUNCTIONS.items():
+            function = getattr(dll, "qxid_" + name)
+            function.argtypes = arguments
+            function.restype = result
+            setattr(self, "_" + name, function)
+
+    def identification(self, dump=None, data=None, name=None):
+        """This machine's identification, or that of the machine file or dump
+        at the path `dump`, or of one held in `data` (bytes; `name` is used in
+        messages): the "identification" object of `quarnex --json`."""
+        handle = self._create()
+        if not handle:
+            raise MemoryError("quarnex: the identification library is out of memory")
+        try:
+            if data is not None:
+                data = bytes(data)
+                status = self._load_buffer(handle, data, len(data), None if name is None else os.fsencode(name), 0)
+            elif dump is not None:
+                status = self._load_file(handle, os.fsencode(dump), 0)
+            else:
+                status = self._load_system(handle, 0)
+            if status != 0:
+                message = (self._message(handle) or b"").decode("utf-8", "replace")
+                if not message:
+                    message = (self._status_text(status) or b"").decode("utf-8", "replace")
+                raise IdentificationError(status, "quarnex: %s" % message)
+            size = self._json(handle, None, 0)
+            text = ctypes.create_string_buffer(size + 1)
+            self._json(handle, text, size + 1)
+            return json.loads(text.raw[:size].decode("utf-8", "replace"))
+        finally:
+            self._destroy(handle)
+
+
+def load_identification(path=None):
+    """The module's identification library, loaded on first use (or from `path`)."""
+    return _loaded(IdentificationLibrary, path)
+
+
+def identification(dump=None, data=None, name=None):
+    """Quarnex's identification of this machine's processor, or of the
+    machine file or CPUID dump at the path `dump` (or held in the bytes
+    `data`): the "identification" object of `quarnex --json` as a dict
+    ({"format", "vendor", "microarchitecture", "code_name", "core_types":
+    [...], "caches": [...], "x86_64_level", "flags": [...], ...}; None for
+    what is unknown). Raises IdentificationError when the machine cannot be
+    read."""
+    return load_identification().identification(dump, data, name)
 
 
 class Library:
@@ -271,15 +325,19 @@ else:
         pass
 
 
-_default = None
+# The module's own copy of each library, by class.
+_libraries = {}
+
+
+def _loaded(kind, path):
+    if path is not None or kind not in _libraries:
+        _libraries[kind] = kind(path)
+    return _libraries[kind]
 
 
 def load(path=None):
     """The module's library, loaded on first use (or from `path`)."""
-    global _default
-    if _default is None or path is not None:
-        _default = Library(path)
-    return _default
+    return _loaded(Library, path)
 
 
 def query(code, affinity=0, port=""):

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and builds two small consumers
 # against it, one with find_package(Quarnex) and one with pkg-config, and
-# runs them; then the same with the contents of the Debian package.
+# runs them; the same for the identification examples in C, C++ and Python
+# (this machine and a dump, with no quarnex command on PATH); then all of it
+# with the contents of the Debian packages.
 set -euo pipefail
 . "$(dirname "$0")/support/common.sh"
 need pkg-config pkg-config
 need cc gcc
+need c++ g++
 build="$(quarnex_build_dir)"
+dump="$quarnex_source/tests/dumps/modern/libcpuid/12th-gen-intel-core-i9-12900k.test"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 log="$work/log"
@@ -36,6 +40,18 @@ consume() {
   fi
   out="$(find "$prefix/bin" -name '*.so*')"
   [ -z "$out" ] || { echo "FAILED: $what: shared libraries in bin/: $out" >&2; exit 1; }
+  if [ -e "$build/libquarnexid.so.1" ]; then
+    for file in include/quarnexid.h include/quarnexid.hpp "$libdir/libquarnexid.so" "$libdir/libquarnexid.so.1" \
+                "$libdir/pkgconfig/quarnexid.pc" share/man/man3/quarnexid.3.gz; do
+      [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
+    done
+    expect_line "$(readelf -d "$prefix/$libdir/libquarnexid.so")" 'SONAME.*\[libquarnexid\.so\.1\]' \
+      "$what: the identification library's SONAME"
+    # Nothing but the C interface is exported (the version node, an
+    # absolute symbol, aside).
+    out="$(nm -D --defined-only "$prefix/$libdir/libquarnexid.so.1" | awk '$2 ~ /^[B-Z]$/ && $3 !~ /^qxid_/')"
+    [ -z "$out" ] || { echo "FAILED: $what: libquarnexid exports more than qxid_*: $out" >&2; exit 1; }
+  fi
   expect_line "$(readelf -h "$prefix/bin/quarnex")" 'Type: *DYN' "$what: the command is position-independent"
   expect_line "$(readelf -d "$prefix/$libdir/libquarnex.so")" 'SONAME.*\[libquarnex\.so\.12\]' "$what: SONAME"
 
@@ -58,6 +74,8 @@ consume() {
   out="$(LD_LIBRARY_PATH="$prefix/$libdir" "$work/pc-$what")"
   expect_line "$out" '^Version: *B12\.0817\.01$' "$what: pkg-config consumer"
 
+  [ -e "$build/libquarnexid.so.1" ] && consume_identification "$prefix" "$libdir" "$what"
+
   # The installed command, its bash completion and the Python module.
   expect_line "$("$prefix/bin/quarnex" --query version)" '^B12\.0817\.01$' "$what: installed command"
   out="$(bash -c '. "$1"; COMP_WORDS=("$2" --query bra); COMP_CWORD=2; _quarnex; echo "${COMPREPLY[*]}"' _ \
@@ -76,6 +94,53 @@ consume() {
     expect_line "$out" '^B12\.0817\.01$' "$what: Python module"
   fi
   echo "ok: $what" >&2
+}
+
+# consume_identification PREFIX LIBDIR WHAT: the identification examples in
+# C and C++ built with find_package(Quarnex) and with pkg-config, and the
+# Python one with the installed module, run on a dump and on this machine
+# with a PATH that holds no quarnex command: each prints the same lines.
+consume_identification() {
+  local prefix="$1" libdir="$2" what="$3" module program source out expected python
+  local pc="PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig"
+  expect_line "$(env "$pc" pkg-config --modversion quarnexid)" '^1\.[0-9]*$' "$what: quarnexid.pc version"
+  # shellcheck disable=SC2046
+  run_logged cc -Wall -Wextra -Werror -o "$work/id-c-$what" "$quarnex_source/examples/identify.c" \
+    $(env "$pc" pkg-config --cflags --libs quarnexid)
+  # shellcheck disable=SC2046
+  run_logged c++ -std=c++20 -Wall -Wextra -Werror -o "$work/id-cpp-$what" "$quarnex_source/examples/identify.cpp" \
+    $(env "$pc" pkg-config --cflags --libs quarnexid)
+  module="$(dirname "$(find "$prefix/lib" -name quarnex.py)")"
+  mkdir -p "$work/empty-path"
+  # The interpreter itself, not a launcher that looks for it on PATH.
+  python="$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null || true)"
+  for source in "$dump" ""; do
+    expected=""
+    for program in "$work/find-$what/quarnexid_identify_c" "$work/find-$what/quarnexid_identify_cpp" \
+                   "$work/id-c-$what" "$work/id-cpp-$what" python; do
+      if [ "$program" = python ]; then
+        [ -n "$python" ] || continue
+        out="$(cd "$work" && env -u QUARNEXID_LIBRARY PATH="$work/empty-path" PYTHONPATH="$module" \
+          "$python" "$quarnex_source/examples/identify.py" ${source:+"$source"})" ||
+          { echo "FAILED: $what: identify.py ${source:-(this machine)}" >&2; exit 1; }
+      else
+        out="$(env LD_LIBRARY_PATH="$prefix/$libdir" PATH="$work/empty-path" "$program" ${source:+"$source"})" ||
+          { echo "FAILED: $what: $program ${source:-(this machine)}" >&2; exit 1; }
+        expect_line "$(env LD_LIBRARY_PATH="$prefix/$libdir" ldd "$program")" "$prefix/$libdir/libquarnexid.so.1" \
+          "$what: $program uses the installed library"
+      fi
+      expect_line "$out" '^Microarchitecture: ' "$what: $program ${source:-(this machine)}"
+      if [ -z "$expected" ]; then
+        expected="$out"
+      elif [ "$out" != "$expected" ]; then
+        echo "FAILED: $what: $program ${source:-(this machine)} prints otherwise:" >&2
+        diff <(echo "$expected") <(echo "$out") >&2 || true
+        exit 1
+      fi
+    done
+    [ -n "$source" ] && expect_line "$expected" '^Code name: *Alder Lake-S$' "$what: the examples on $dump"
+  done
+  echo "ok: $what: the identification from C, C++ and Python, without the quarnex command" >&2
 }
 
 libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
@@ -116,6 +181,14 @@ if command -v dpkg-deb >/dev/null 2>&1; then
     dpkg-deb -x "$deb" "$work/root"
   done
   expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'python3' "the Python module's package needs python3"
+  if [ -e "$build/libquarnexid.so.1" ]; then
+    expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnexid1' \
+      "the Python module's package needs libquarnexid1"
+    expect_line "$(dpkg-deb -c "$work"/deb/libquarnexid1_*.deb)" "/usr/$libdir/libquarnexid\.so\.1\( \|\$\)" \
+      "libquarnexid1 holds libquarnexid.so.1"
+    expect_line "$(dpkg-deb -f "$work"/deb/libquarnex-dev_*.deb Depends)" 'libquarnexid1' \
+      "libquarnex-dev needs libquarnexid1"
+  fi
   for file in "$work/root/usr/bin/quarnex" "$work/root/usr/$libdir"/lib*.so.*; do
     [ -L "$file" ] && continue
     if readelf -S "$file" | grep -q '\.symtab\|\.debug_'; then
@@ -123,7 +196,9 @@ if command -v dpkg-deb >/dev/null 2>&1; then
       exit 1
     fi
   done
-  for part in libquarnex12 libquarnex-dev quarnex python3-quarnex; do
+  parts=(libquarnex12 libquarnex-dev quarnex python3-quarnex)
+  [ -e "$build/libquarnexid.so.1" ] && parts+=(libquarnexid1)
+  for part in "${parts[@]}"; do
     expect_line "$(cat "$work/root/usr/share/doc/$part/copyright")" '^License: Expat$' "$part: copyright file"
   done
   consume "$work/root/usr" "$libdir" "Debian package"

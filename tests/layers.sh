@@ -47,6 +47,8 @@ included_layer() {
 failed=0
 for dir in src/*/ quarnexid/*/; do
   dir=${dir%/}
+  # A folder without sources (quarnexid/abi: the recorded interface) is no layer.
+  [ -n "$(find "$dir" -name '*.cpp' -o -name '*.h' | head -1)" ] || continue
   layer=$(layer_of "$dir")
   ok=" $(allowed "$layer") "
   if [ "$ok" = "  " ]; then

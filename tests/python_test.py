@@ -1,5 +1,6 @@
-"""The Python module: loading, the host sequence and its names, against the
-library and the command of the build folder in QUARNEX_BUILD_DIR."""
+"""The Python module: loading, the host sequence and its names, and the
+identification, against the libraries and the command of the build folder in
+QUARNEX_BUILD_DIR."""
 
 import json
 import os
@@ -15,6 +16,7 @@ import quarnex  # noqa: E402
 
 COMMAND = os.path.join(BUILD, "quarnex")
 LIBRARY = os.path.join(BUILD, "libquarnex.so")
+ID_LIBRARY = os.path.join(BUILD, "libquarnexid.so")
 # Codes that CPUID alone decides (the clocks and the firmware probe need the
 # hardware-access component and can differ between two runs).
 CPUID_CODES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35]
@@ -70,21 +72,13 @@ class HostSequence(unittest.TestCase):
 class Identification(unittest.TestCase):
     TWELVE = os.path.join(SOURCE, "tests", "dumps", "modern", "libcpuid", "12th-gen-intel-core-i9-12900k.test")
 
-    def setUp(self):
-        self.saved = os.environ.get("QUARNEX_COMMAND")
-        os.environ["QUARNEX_COMMAND"] = COMMAND
-
-    def tearDown(self):
-        if self.saved is None:
-            os.environ.pop("QUARNEX_COMMAND", None)
-        else:
-            os.environ["QUARNEX_COMMAND"] = self.saved
-
     def test_is_the_object_the_command_prints(self):
         theirs = json.loads(command("--json"))["identification"]
         self.assertEqual(quarnex.identification(), theirs)
         self.assertEqual(list(theirs)[:3], ["format", "vendor", "family"])
         self.assertEqual(theirs["format"], 2)
+        theirs = json.loads(command("--json", "--dump", self.TWELVE))["identification"]
+        self.assertEqual(quarnex.identification(dump=self.TWELVE), theirs)
 
     def test_a_machine_file_gives_its_processor(self):
         found = quarnex.identification(dump=self.TWELVE)
@@ -97,17 +91,77 @@ class Identification(unittest.TestCase):
         ])
         self.assertIn("hybrid_cpu", found["own_flags"])
         self.assertIn("avx_vnni", found["flags"])
+        self.assertIsInstance(found["format"], int)
 
-    def test_a_missing_file_raises(self):
-        with self.assertRaises(OSError):
-            quarnex.identification(dump=os.path.join(BUILD, "no-such-machine.txt"))
+    def test_a_machine_in_memory_is_the_same_as_its_file(self):
+        with open(self.TWELVE, "rb") as machine:
+            data = machine.read()
+        self.assertEqual(quarnex.identification(data=data, name="twelve"), quarnex.identification(dump=self.TWELVE))
 
-    def test_the_build_folder_copy_finds_the_command_beside_it(self):
-        environment = {k: v for k, v in os.environ.items() if k not in ("QUARNEX_COMMAND", "PYTHONPATH")}
-        result = subprocess.run([sys.executable, "-c", "import quarnex; print(quarnex._locate_command())"], cwd=BUILD,
-                                env=environment, capture_output=True, text=True)
+    def test_threads_identify_at_once(self):
+        # Each call has a handle of its own and ctypes lets go of the
+        # interpreter lock during it: the threads overlap in the library.
+        from concurrent.futures import ThreadPoolExecutor
+        expected = [quarnex.identification(dump=self.TWELVE), quarnex.identification()]
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            found = list(pool.map(lambda i: quarnex.identification(dump=self.TWELVE if i % 2 == 0 else None), range(16)))
+        for i, result in enumerate(found):
+            self.assertEqual(result, expected[i % 2], i)
+
+    def test_failures_raise_with_the_library_message(self):
+        missing = os.path.join(BUILD, "no-such-machine.txt")
+        cases = [
+            # (arguments, status code of quarnexid.h, text the message holds)
+            ({"dump": missing}, 3, missing),
+            ({"data": b"this is not a machine\n", "name": "words"}, 4, "words"),
+        ]
+        for arguments, status, text in cases:
+            with self.subTest(arguments=arguments):
+                with self.assertRaises(quarnex.IdentificationError) as caught:
+                    quarnex.identification(**arguments)
+                self.assertEqual(caught.exception.status, status)
+                self.assertIn(text, str(caught.exception))
+                self.assertIsInstance(caught.exception, OSError)
+
+    def test_a_missing_library_says_how_to_name_it(self):
+        with self.assertRaises(OSError) as caught:
+            quarnex.IdentificationLibrary(os.path.join(BUILD, "no-such-library.so"))
+        self.assertIn("QUARNEXID_LIBRARY", str(caught.exception))
+
+    def test_the_build_folder_copy_finds_the_library_beside_it(self):
+        environment = {k: v for k, v in os.environ.items() if k not in ("QUARNEXID_LIBRARY", "PYTHONPATH")}
+        result = subprocess.run([sys.executable, "-c", "import quarnex; print(quarnex.load_identification().path)"],
+                                cwd=BUILD, env=environment, capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(os.path.realpath(result.stdout.strip()), os.path.realpath(COMMAND))
+        self.assertEqual(os.path.realpath(result.stdout.strip()), os.path.realpath(ID_LIBRARY))
+
+    def test_without_the_command_and_without_a_subprocess(self):
+        # A PATH that holds no quarnex command, and every way of starting a
+        # process made to fail: the module answers all the same.
+        empty = os.path.join(BUILD, "python-test-empty-path")
+        os.makedirs(empty, exist_ok=True)
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("QUARNEXID_LIBRARY", "QUARNEX_COMMAND", "PYTHONPATH")}
+        environment["PATH"] = empty
+        code = """
+import os, shutil, subprocess, sys
+assert shutil.which("quarnex") is None, shutil.which("quarnex")
+def refused(*arguments, **keywords):
+    raise AssertionError("a process was started: %r" % (arguments,))
+subprocess.Popen = subprocess.run = subprocess.call = subprocess.check_output = refused
+os.system = os.popen = os.execv = os.execvp = os.posix_spawn = os.fork = refused
+import quarnex
+mine = quarnex.identification()
+dump = quarnex.identification(dump=sys.argv[1])
+print(dump["code_name"])
+print(mine["vendor"])
+"""
+        result = subprocess.run([sys.executable, "-c", code, self.TWELVE], cwd=BUILD, env=environment,
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "Alder Lake-S")
+        self.assertEqual(lines[1], json.loads(command("--json"))["identification"]["vendor"])
 
 
 @unittest.skipUnless(hasattr(os, "sched_getaffinity") and len(os.sched_getaffinity(0)) > 1,
@@ -161,6 +215,12 @@ class CallersAffinity(unittest.TestCase):
             os.sched_setaffinity(0, mask)
             with self.assertRaises(KeyboardInterrupt):
                 self.library.report()
+            self.assertEqual(os.sched_getaffinity(0), mask)
+
+    def test_identifying_this_machine_leaves_the_mask(self):
+        for mask in self.masks():
+            os.sched_setaffinity(0, mask)
+            quarnex.identification()
             self.assertEqual(os.sched_getaffinity(0), mask)
 
     def test_kept_affinity_wraps_raw_calls(self):

@@ -33,7 +33,7 @@ err="$(cd "$work" && PATH="$work/bin:$PATH" "$quarnex_source/run.sh" --version 2
 expect_line "$(cat "$work/out")" '^quarnex ' "./run.sh runs the command with its arguments"
 install="$(grep 'apt-get install' "$work/apt.log" || true)"
 expect_line "$install" 'libcli11-dev' "./run.sh installs CLI11"
-for package in libgtest-dev nlohmann-json3-dev libbenchmark-dev lintian hyperfine; do
+for package in libgtest-dev nlohmann-json3-dev libbenchmark-dev lintian abigail-tools hyperfine; do
   if grep -qw -- "$package" <<<"$install"; then
     echo "FAILED: ./run.sh installs $package, which building the command does not take: $install" >&2
     exit 1

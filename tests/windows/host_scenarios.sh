@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a Windows host sees of quarnex.dll, under Wine, one scenario per run:
 #
-#   tables         the DLL's export table names exactly QvFunc and QvFunc2 and it
+#   tables         the DLL is 32-bit, its export table names exactly QvFunc and QvFunc2, it
 #                  imports system DLLs only (objdump, no Wine)
-#   id-tables      quarnexid.dll's export table names exactly the qxid_
-#                  functions of quarnexid.h, undecorated, and it imports
-#                  system DLLs only (objdump, no Wine)
+#   id-tables      quarnexid.dll is for the build's machine (QUARNEX_PE_FORMAT),
+#                  its export table names exactly the qxid_ functions of
+#                  quarnexid.h, undecorated, it imports system DLLs only
+#                  (objdump, no Wine)
 #   answers        a C host loads the DLL and runs the usual sequence; without
 #                  tolm.dll beside it, code -1 answers 0, the "Load library
 #                  fail" message box is shown once, codes 25 to 28 answer N/A
@@ -27,6 +28,12 @@
 #   component-clock  the same: code 27 answers the time-stamp-counter rate
 #                  that the Linux kernel measured, to 2%
 #   component-absent  a tolm.dll that refuses to load: as without one
+#   id-same-as-linux  quarnexid.dll alone in a folder with a C program
+#                  linked to it (quarnexid_host.c): it runs with no other DLL
+#                  beside it and identifies every machine file of the tests and
+#                  this machine with the JSON of the Linux build's
+#                  libquarnexid.so.1 (under the Wine of $QUARNEX_WINE: the
+#                  64-bit build runs these two scenarios alone)
 #   hostile-components  the simulated tolm.dll serving each hostile machine
 #                  file of the tests: every check of the host holds, and the
 #                  firmware cases answer their port (the DLL executes CPUID
@@ -53,6 +60,8 @@ fail() {
 }
 # Wine's drive Z: is the Unix root.
 windows_path() { printf 'Z:%s' "$1"; }
+# Every machine file and dump of the tests, sorted.
+machine_files() { find "$QUARNEX_SOURCE_DIR/tests/dumps" "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort; }
 # The answer of code $1 in the host's output file $2.
 answer() { awk -F'\t' -v code="$1" '$1 == code { sub(/^[^\t]*\t/, ""); print; exit }' "$2"; }
 
@@ -118,38 +127,17 @@ run_with_component() {
     QUARNEX_TOLM_MACHINE="$(windows_path "$work/machine.txt")" QUARNEX_TOLM_CLOCK=real
 }
 
-# The names a DLL exports, sorted, one line; its imported DLLs, which must be
-# the system's.
-dll_exports() {
-  objdump=${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}
-  "$objdump" -p "$1" >"$work/headers.txt"
-  sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' "$work/headers.txt" | awk '/\[/ && NR > 1 { print $NF }' | sort | tr '\n' ' '
-}
-system_imports_only() {
-  imports=$(awk '/DLL Name:/ { print $3 }' "$work/headers.txt" | sort -f | tr '\n' ' ')
-  for dll in $imports; do
-    case "${dll,,}" in
-    kernel32.dll | user32.dll | msvcrt.dll) ;;
-    *) fail "imports $dll, which Windows does not ship" ;;
-    esac
-  done
-}
-
 case "$scenario" in
 tables)
-  exports=$(dll_exports "$QUARNEX_DLL")
-  [ "$exports" = "QvFunc QvFunc2 " ] || fail "exported names: '$exports'"
-  system_imports_only
-  echo "exports: $exports; imports: $imports"
+  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}" "$QUARNEX_DLL" pei-i386 \
+    QvFunc QvFunc2 || fail "quarnex.dll's tables"
   ;;
 
 id-tables)
-  exports=$(dll_exports "$QUARNEXID_DLL")
-  declared=$(grep -oE 'QXID_CALL +qxid_[a-z0-9_]+' "$QUARNEX_SOURCE_DIR/include/quarnexid.h" | awk '{ print $2 }' | sort |
-    tr '\n' ' ')
-  [ "$exports" = "$declared" ] || fail "exported names: '$exports', declared: '$declared'"
-  system_imports_only
-  echo "exports: the $(wc -w <<<"$exports") functions of quarnexid.h; imports: $imports"
+  # shellcheck disable=SC2046  # one name a word
+  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:?}" "$QUARNEXID_DLL" "${QUARNEX_PE_FORMAT:?}" \
+    $(grep -oE 'QXID_CALL +qxid_[a-z0-9_]+' "$QUARNEX_SOURCE_DIR/include/quarnexid.h" | awk '{ print $2 }') ||
+    fail "quarnexid.dll's tables"
   ;;
 
 answers)
@@ -190,8 +178,7 @@ command-same-as-linux)
   # Wine reads the same absolute paths (they are on its drive Z:, the working
   # drive), so both print the same "file" keys.
   arguments=(--json)
-  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
-    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(machine_files)
   (cd "$work" && "$native/quarnex" "${arguments[@]}") >"$work/linux.txt" || fail "the Linux command failed"
   (cd "$work" && wine "$QUARNEX_CLI" "${arguments[@]}" </dev/null | tr -d '\r') >"$work/windows.txt" ||
     fail "quarnex.exe failed"
@@ -209,8 +196,7 @@ identification-same-as-linux)
     exit 77
   fi
   arguments=(--color never)
-  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(find "$QUARNEX_SOURCE_DIR/tests/dumps" \
-    "$QUARNEX_SOURCE_DIR/tests/machines" -type f | sort)
+  while IFS= read -r file; do arguments+=(--dump "$file"); done < <(machine_files)
   # The "== FILE" line of each machine, its identification section and the
   # answers marked as contradicted, with the identified value under each.
   sections() {
@@ -379,6 +365,27 @@ hostile-components)
   done
   [ "$checked" -ge 8 ] || fail "only $checked hostile machine files"
   echo "$checked hostile machine files"
+  ;;
+
+id-same-as-linux)
+  native=${QUARNEX_NATIVE_BUILD:-}/tests/windows/quarnexid_host
+  if [ ! -x "$native" ]; then
+    echo "no native build at '${QUARNEX_NATIVE_BUILD:-}' (tests/windows/quarnexid_host): skipped" >&2
+    exit 77
+  fi
+  mkdir "$work/lib"
+  cp "$QUARNEXID_DLL" "$QUARNEXID_HOST" "$work/lib/"
+  sources=()
+  while IFS= read -r file; do sources+=("$file"); done < <(machine_files)
+  sources+=(this)
+  (cd "$work" && "$native" "${sources[@]}") >"$work/linux.txt" || fail "the Linux host failed"
+  (cd "$work" && "${QUARNEX_WINE:-wine}" "$work/lib/$(basename "$QUARNEXID_HOST")" "${sources[@]}" </dev/null |
+    tr -d '\r') >"$work/windows.txt" || fail "the host failed beside quarnexid.dll alone"
+  [ "$(grep -c '^{' "$work/windows.txt")" = "${#sources[@]}" ] || fail "not every source was identified"
+  if ! diff -u --label linux --label windows "$work/linux.txt" "$work/windows.txt"; then
+    fail "quarnexid.dll identifies differently from the Linux build"
+  fi
+  echo "${#sources[@]} sources (machine files, dumps, this machine), the same identification"
   ;;
 
 *)

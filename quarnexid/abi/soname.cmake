@@ -1,0 +1,16 @@
+# The SONAME a shared library records is EXPECTED:
+#   cmake -DLIBRARY=FILE -DREADELF=readelf -DEXPECTED=libquarnexid.so.1 -P soname.cmake
+if(NOT READELF)
+  set(READELF readelf)
+endif()
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${READELF} -d ${LIBRARY} failed")
+endif()
+if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[([^]\n]*)\\]")
+  message(FATAL_ERROR "${LIBRARY} has no SONAME")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL EXPECTED)
+  message(FATAL_ERROR "${LIBRARY}'s SONAME is ${CMAKE_MATCH_1}, not ${EXPECTED}")
+endif()
+message(STATUS "${LIBRARY}: SONAME ${CMAKE_MATCH_1}")
