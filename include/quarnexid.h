@@ -38,7 +38,9 @@
  * MACHINE FILES
  *   qxid_load_file and qxid_load_buffer read the machine-file format that
  *   `quarnex --raw` writes, and the public CPUID dump spellings that
- *   `quarnex --dump` reads, up to 16 MiB. See quarnexid(3).
+ *   `quarnex --dump` reads, up to 16 MiB. The format, the spellings and the
+ *   messages of a refused file are described in quarnex-machine(5)
+ *   (man/quarnex-machine.5 in the source tree). See quarnexid(3).
  *
  * COMPATIBILITY
  *   SONAME libquarnexid.so.1. Functions are only ever added; status values
