@@ -160,7 +160,7 @@ def identification(dump=None):
     ({"format": 2, "vendor", "family", "model", "stepping", "brand",
     "microarchitecture", "code_name", "process", "unknown", "march",
     "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
-    "counts_complete", "core_types", "caches", "address_sizes", "hypervisor",
+    "counts_complete", "counts_inferred", "core_types", "caches", "address_sizes", "hypervisor",
     "processors"}, as README lists them; None for what is unknown)."""
     arguments = [_locate_command(), "--json"]
     if dump is not None:

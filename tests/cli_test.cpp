@@ -625,8 +625,8 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
         EXPECT_EQ(keys, (std::vector<std::string>{"format", "vendor", "family", "model", "stepping", "brand",
                                                   "microarchitecture", "code_name", "process", "unknown", "march",
                                                   "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
-                                                  "counts_complete", "core_types", "caches", "address_sizes",
-                                                  "hypervisor", "processors"}))
+                                                  "counts_complete", "counts_inferred", "core_types", "caches",
+                                                  "address_sizes", "hypervisor", "processors"}))
             << object;
         EXPECT_EQ(parsed["identification"]["format"], 2) << object;
     }
