@@ -141,8 +141,6 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
         const char* micro = qxid_core_type_microarchitecture(id, i);
         value += micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
         value += " (type " + hex(qxid_core_type_native(id, i)) + ")";
-        if (!complete) value += ", among the processors read";
-        add(label, value);
         // The APIC IDs of the processors of that type.
         std::vector<uint32_t> ids;
         for (size_t p = 0; p < qxid_processor_count(id); ++p) {
@@ -151,6 +149,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
                 ids.push_back(apic);
             }
         }
+        if (qxid_counts_inferred(id) != 0) {
+            if (ids.empty()) value += ", inferred: none of them was listed";
+        } else if (!complete) {
+            value += ", among the processors read";
+        }
+        add(label, value);
         if (!ids.empty()) add("  APIC IDs", apicText(ids));
     }
     add("x86-64 level", levelText(id));

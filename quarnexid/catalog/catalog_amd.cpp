@@ -84,7 +84,7 @@ constexpr CatalogRow rows[] = {
     // Geode NX is the same die.
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .brandContains = "Geode",
      .microarchitecture = "K7", .codeName = "Geode NX", .technology = "0.13 micron",
-     .example = "AMD Geode NX 1500+"},  // AMD (Geode NX 1250-1750)
+     .example = "AMD Geode NX 1500+"},  // AMD (Geode NX 1250-1750; the example spells the product name: uncertain)
     {.vendor = A, .family = 6, .modelFirst = 8, .modelLast = 8, .cache = CacheCondition::l2, .cacheMinKb = 1,
      .cacheMaxKb = 64, .microarchitecture = "K7", .codeName = "Applebred", .technology = "0.13 micron",
      .example = "AMD Duron(tm) processor", .exampleKb = 64},  // PR; AMD

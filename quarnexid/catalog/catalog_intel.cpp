@@ -135,7 +135,8 @@ constexpr CatalogRow rows[] = {
     // [AP-485] model 0Dh: Pentium M, 90 nm; [kernel] INTEL_PENTIUM_M_DOTHAN; [dump] GenuineIntel00006D8_PM_Dothan
     {.vendor = I, .family = 6, .modelFirst = 0x0D, .modelLast = 0x0D,
      .microarchitecture = "Pentium M", .codeName = "Dothan", .technology = "90 nm"},
-    // [ARK] Xeon LV/ULV dual-core, formerly Sossaman, on the Yonah model
+    // [ARK] Xeon LV/ULV dual-core, formerly Sossaman, on the Yonah model (the example spells ARK's product name:
+    // uncertain)
     {.vendor = I, .family = 6, .modelFirst = 0x0E, .modelLast = 0x0E,
      .brandContains = "Xeon", .microarchitecture = "Enhanced Pentium M", .codeName = "Sossaman",
      .technology = "65 nm",
@@ -404,10 +405,6 @@ constexpr CatalogRow rows[] = {
     {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
      .brandContains = " X9", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
      .example = "Intel(R) Core(TM)2 Extreme CPU X9100  @ 3.06GHz"},
-    // [ARK] mobile Core 2 / Pentium / Celeron "U", formerly Penryn; [dump] GenuineIntel0010676_Penryn (P8400)
-    {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
-     .brandContains = " U", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
-     .example = "Genuine Intel(R) CPU           U7300  @ 1.30GHz"},
     // [ARK] mobile Celeron 900, formerly Penryn: the brand string pads the number with blanks
     {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
      .brandContains = " 900 ", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
@@ -874,7 +871,7 @@ constexpr CatalogRow rows[] = {
     // GenuineIntel0090672_AlderLake
     {.vendor = I, .family = 6, .modelFirst = 0x97, .modelLast = 0x97,
      .microarchitecture = "Golden Cove / Gracemont", .codeName = "Alder Lake-S", .technology = "Intel 7 (10 nm)"},
-    // [ucode] AZB A0/R0 06-9a-04: Atom C1100 (E-cores only)
+    // [ucode] AZB A0/R0 06-9a-04: Atom C1100 (E-cores only); the example spells ARK's product name (uncertain)
     {.vendor = I, .family = 6, .modelFirst = 0x9A, .modelLast = 0x9A,
      .brandContains = "Atom", .microarchitecture = "Gracemont", .codeName = "Arizona Beach",
      .technology = "Intel 7 (10 nm)",
