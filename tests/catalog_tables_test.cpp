@@ -277,6 +277,13 @@ const SharedDieCase sharedDieCases[] = {
     {Intel, 15, 2, 9, "Intel(R) Pentium(R) 4 CPU 3.06GHz", "Northwood"},
     {Intel, 15, 4, 1, "Intel(R) Xeon(TM) MP CPU 3.33GHz", "Potomac", 8192},
     {Intel, 15, 1, 3, "Intel(R) Xeon(TM) MP CPU 1.60GHz", "Foster MP", 1024},
+    {Amd, 0x1A, 0x44, 0, "AMD EPYC 4565P 16-Core Processor", "Grado"},
+    {Amd, 0x19, 0x61, 2, "AMD EPYC 4564P 16-Core Processor", "Raphael"},
+    {Intel, 6, 0x2D, 7, "Intel(R) Xeon(R) CPU E5-2420 0 @ 1.90GHz", "Sandy Bridge-EN"},
+    {Intel, 6, 0x2D, 7, "Intel(R) Xeon(R) CPU E5-2670 0 @ 2.60GHz", "Sandy Bridge-EP"},
+    {Intel, 6, 0x3E, 4, "Intel(R) Xeon(R) CPU E5-2470 v2 @ 2.40GHz", "Ivy Bridge-EN"},
+    {Intel, 6, 0x26, 1, "Intel(R) Atom(TM) CPU E640   @ 1.00GHz", "Tunnel Creek"},
+    {Intel, 6, 0xBE, 0, "Intel(R) Atom(TM) x7425E", "Amston Lake"},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "VIA Eden X4 C4250@1.2+GHz", "Eden X4"},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "ZHAOXIN KaiXian ZX-C+ C4580@2.0GHz", "ZhangJiang"},
 };

@@ -603,7 +603,10 @@ constexpr CatalogRow rows[] = {
      .example = "AMD Ryzen AI 9 HX 470 w/ Radeon 890M"},  // AMD (Ryzen AI 9 HX 470, AI 9 465)
     {.vendor = A, .family = 0x1A, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen 5",
      .codeName = "Strix Point", .technology = "TSMC N4P"},  // Linux amd.c; dump HX 370 (00B20F40h)
-    // Models 40h-4Fh are one die: Fire Range (Ryzen 9000HX mobile) and Granite Ridge.
+    // Models 40h-4Fh are one die: Fire Range (Ryzen 9000HX mobile), Grado (EPYC 4005) and Granite Ridge.
+    {.vendor = A, .family = 0x1A, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "EPYC 4",
+     .microarchitecture = "Zen 5", .codeName = "Grado", .technology = "TSMC N4P",
+     .example = "AMD EPYC 4565P 16-Core Processor"},  // AMD (EPYC 4005 series)
     {.vendor = A, .family = 0x1A, .modelFirst = 0x40, .modelLast = 0x4F, .brandContains = "HX",
      .microarchitecture = "Zen 5", .codeName = "Fire Range", .technology = "TSMC N4P",
      .example = "AMD Ryzen 9 9955HX 16-Core Processor"},  // AMD

@@ -444,6 +444,10 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_BONNELL (Pineview); [ucode 06-1c-0a] stepping 10: Atom N400/D400/D500
     {.vendor = I, .family = 6, .modelFirst = 0x1C, .modelLast = 0x1C, .steppingFirst = 10, .steppingLast = 15,
      .microarchitecture = "Bonnell", .codeName = "Pineview", .technology = "45 nm"},
+    // [ARK] Atom E600 (embedded), formerly Tunnel Creek, on the Lincroft model
+    {.vendor = I, .family = 6, .modelFirst = 0x26, .modelLast = 0x26,
+     .brandContains = " E6", .microarchitecture = "Bonnell", .codeName = "Tunnel Creek", .technology = "45 nm",
+     .example = "Intel(R) Atom(TM) CPU E640   @ 1.00GHz"},
     // [kernel] INTEL_ATOM_BONNELL_MID (Lincroft); [ARK] Atom Z600
     {.vendor = I, .family = 6, .modelFirst = 0x26, .modelLast = 0x26,
      .microarchitecture = "Bonnell", .codeName = "Lincroft", .technology = "45 nm"},
@@ -574,6 +578,11 @@ constexpr CatalogRow rows[] = {
      .brandContains = "Core", .microarchitecture = "Sandy Bridge", .codeName = "Sandy Bridge-E",
      .technology = "32 nm",
      .example = "Intel(R) Core(TM) i7-3930K CPU @ 3.20GHz"},
+    // [ARK] Xeon E5-2400, formerly Sandy Bridge EN (the EP die for the single-QPI socket)
+    {.vendor = I, .family = 6, .modelFirst = 0x2D, .modelLast = 0x2D,
+     .brandContains = "E5-24", .microarchitecture = "Sandy Bridge", .codeName = "Sandy Bridge-EN",
+     .technology = "32 nm",
+     .example = "Intel(R) Xeon(R) CPU E5-2420 0 @ 1.90GHz"},
     // [kernel] INTEL_SANDYBRIDGE_X; [ARK] Xeon E5-2600/4600/1600, formerly Sandy Bridge-EP
     {.vendor = I, .family = 6, .modelFirst = 0x2D, .modelLast = 0x2D,
      .microarchitecture = "Sandy Bridge", .codeName = "Sandy Bridge-EP", .technology = "32 nm"},
@@ -587,6 +596,10 @@ constexpr CatalogRow rows[] = {
     {.vendor = I, .family = 6, .modelFirst = 0x3E, .modelLast = 0x3E, .steppingFirst = 0, .steppingLast = 6,
      .brandContains = "Core", .microarchitecture = "Ivy Bridge", .codeName = "Ivy Bridge-E", .technology = "22 nm",
      .example = "Intel(R) Core(TM) i7-4930K CPU @ 3.40GHz"},
+    // [ARK] Xeon E5-2400 v2, formerly Ivy Bridge EN
+    {.vendor = I, .family = 6, .modelFirst = 0x3E, .modelLast = 0x3E, .steppingFirst = 0, .steppingLast = 6,
+     .brandContains = "E5-24", .microarchitecture = "Ivy Bridge", .codeName = "Ivy Bridge-EN", .technology = "22 nm",
+     .example = "Intel(R) Xeon(R) CPU E5-2470 v2 @ 2.40GHz"},
     // [kernel] INTEL_IVYBRIDGE_X; [ucode] IVT C0/M1 06-3e-04: Xeon E5 v2
     {.vendor = I, .family = 6, .modelFirst = 0x3E, .modelLast = 0x3E, .steppingFirst = 0, .steppingLast = 6,
      .microarchitecture = "Ivy Bridge", .codeName = "Ivy Bridge-EP", .technology = "22 nm"},
@@ -1065,6 +1078,11 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_XEON_PHI_KNM; [ARK] Xeon Phi 72x5
     {.vendor = I, .family = 6, .modelFirst = 0x85, .modelLast = 0x85,
      .microarchitecture = "Knights Mill", .codeName = "Knights Mill", .technology = "14 nm"},
+    // [ARK] Atom P5900, formerly Snow Ridge, on the Jacobsville model (the example spells ARK's product name:
+    // uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x86, .modelLast = 0x86,
+     .brandContains = " P59", .microarchitecture = "Tremont", .codeName = "Snow Ridge", .technology = "10 nm",
+     .example = "Intel(R) Atom(TM) P5962B CPU @ 2.20GHz"},
     // [kernel] INTEL_ATOM_TREMONT_D (Jacobsville); [ARK] Atom P5900 (Snow Ridge shares the model)
     {.vendor = I, .family = 6, .modelFirst = 0x86, .modelLast = 0x86,
      .microarchitecture = "Tremont", .codeName = "Jacobsville", .technology = "10 nm"},
@@ -1100,6 +1118,12 @@ constexpr CatalogRow rows[] = {
      .brandContains = "N355", .microarchitecture = "Gracemont", .codeName = "Twin Lake",
      .technology = "Intel 7 (10 nm)",
      .example = "Intel(R) Core(TM) 3 N355"},
+    // [ARK] Atom x7000E/x7000C (embedded, network), formerly Amston Lake, on the Alder Lake-N die (the example
+    // spells ARK's product name: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0xBE, .modelLast = 0xBE,
+     .brandContains = "Atom", .microarchitecture = "Gracemont", .codeName = "Amston Lake",
+     .technology = "Intel 7 (10 nm)",
+     .example = "Intel(R) Atom(TM) x7425E"},
     // [kernel] INTEL_ATOM_GRACEMONT (Alderlake N); [ucode] ADL-N N0 06-be-00: N50/N97/N100/N200, i3-N300/N305
     {.vendor = I, .family = 6, .modelFirst = 0xBE, .modelLast = 0xBE,
      .microarchitecture = "Gracemont", .codeName = "Alder Lake-N", .technology = "Intel 7 (10 nm)"},
