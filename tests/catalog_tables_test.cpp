@@ -245,6 +245,7 @@ struct SharedDieCase {
     const char* brand;
     const char* codeName;
     uint32_t l3Kb = 0;
+    uint32_t l2Kb = 0;
 };
 
 constexpr CatalogVendor Intel = CatalogVendor::intel;
@@ -284,6 +285,14 @@ const SharedDieCase sharedDieCases[] = {
     {Intel, 6, 0x3E, 4, "Intel(R) Xeon(R) CPU E5-2470 v2 @ 2.40GHz", "Ivy Bridge-EN"},
     {Intel, 6, 0x26, 1, "Intel(R) Atom(TM) CPU E640   @ 1.00GHz", "Tunnel Creek"},
     {Intel, 6, 0xBE, 0, "Intel(R) Atom(TM) x7425E", "Amston Lake"},
+    // The P6 line before brand strings: the L2 of leaf 2 tells the Xeon and
+    // the mobile part from the desktop one.
+    {Intel, 6, 5, 2, "", "Drake", 0, 1024},
+    {Intel, 6, 5, 2, "", "Deschutes", 0, 512},
+    {Intel, 6, 6, 5, "", "Dixon", 0, 256},
+    {Intel, 6, 6, 5, "", "Mendocino", 0, 128},
+    {Intel, 6, 7, 3, "", "Tanner", 0, 2048},
+    {Intel, 6, 7, 3, "", "Katmai", 0, 512},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "VIA Eden X4 C4250@1.2+GHz", "Eden X4"},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "ZHAOXIN KaiXian ZX-C+ C4580@2.0GHz", "ZhangJiang"},
 };
@@ -291,7 +300,7 @@ const SharedDieCase sharedDieCases[] = {
 TEST(CatalogTables, NameTheProductOfASharedDie) {
     for (const SharedDieCase& c : sharedDieCases) {
         const CatalogInput input{.vendor = c.vendor, .family = c.family, .model = c.model, .stepping = c.stepping,
-                                 .brand = c.brand, .l2Kb = 0, .l3Kb = c.l3Kb};
+                                 .brand = c.brand, .l2Kb = c.l2Kb, .l3Kb = c.l3Kb};
         const CatalogRow* row = findCatalogRow(input);
         ASSERT_NE(row, nullptr) << c.brand;
         EXPECT_STREQ(row->codeName, c.codeName) << c.brand;

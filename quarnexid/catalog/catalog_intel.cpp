@@ -91,11 +91,14 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "Quark", .codeName = "Clanton", .technology = "32 nm"},
 
     // Family 6, the P6 line and the Pentium M. [AP-485] table of signatures. One
-    // model number carries the Celeron and Xeon of the same die (Covington and Drake
-    // on model 5, Tanner on 7): the code name is the die's. The Celeron of model 8
-    // is told apart by its cache: the Coppermine-128 die enables 128 KB of the
-    // Coppermine's 256 KB L2, which leaf 2 states (descriptor 41h), and its brand
-    // index (leaf 1 EBX[7:0] 01h) names the Celeron.
+    // model number carries the Celeron, the mobile part and the Xeon of one die,
+    // before brand strings: the L2 that leaf 2 states tells the Xeons (Drake on
+    // model 5, Tanner on 7: 1 or 2 MB) and the mobile Pentium II (Dixon, 256 KB on
+    // model 6) apart; the Celeron without L2 (Covington) is not told from a
+    // processor that leaves its L2 unsaid, and takes the die's name. The Celeron of
+    // model 8 is told apart by its cache: the Coppermine-128 die enables 128 KB of
+    // the Coppermine's 256 KB L2 (descriptor 41h), and its brand index (leaf 1
+    // EBX[7:0] 01h) names the Celeron.
     // [AP-485] model 1: Pentium Pro; [SU] Pentium Pro steppings B0, C0 (0.5 micron)
     {.vendor = I, .family = 6, .modelFirst = 0x01, .modelLast = 0x01, .steppingFirst = 0, .steppingLast = 2,
      .microarchitecture = "P6", .codeName = "P6", .technology = "0.5 micron"},
@@ -105,12 +108,25 @@ constexpr CatalogRow rows[] = {
     // [AP-485] model 3: Pentium II, Pentium II OverDrive; [kernel] INTEL_PENTIUM_II_KLAMATH
     {.vendor = I, .family = 6, .modelFirst = 0x03, .modelLast = 0x03,
      .microarchitecture = "P6", .codeName = "Klamath", .technology = "0.35 micron"},
+    // [DS] Pentium II Xeon, formerly Drake: 1 or 2 MB of L2 (leaf 2's descriptors), where the Pentium II has
+    // 512 KB
+    {.vendor = I, .family = 6, .modelFirst = 0x05, .modelLast = 0x05, .cache = CacheCondition::l2,
+     .cacheMinKb = 1024, .microarchitecture = "P6", .codeName = "Drake", .technology = "0.25 micron",
+     .exampleKb = 1024},
     // [AP-485] model 5: Pentium II, Celeron, Pentium II Xeon; [kernel] INTEL_PENTIUM_III_DESCHUTES
     {.vendor = I, .family = 6, .modelFirst = 0x05, .modelLast = 0x05,
      .microarchitecture = "P6", .codeName = "Deschutes", .technology = "0.25 micron"},
+    // [DS] mobile Pentium II, formerly Dixon: 256 KB of on-die L2, where the Celeron has 128 KB
+    {.vendor = I, .family = 6, .modelFirst = 0x06, .modelLast = 0x06, .cache = CacheCondition::l2,
+     .cacheMinKb = 256, .cacheMaxKb = 256, .microarchitecture = "P6", .codeName = "Dixon",
+     .technology = "0.25 micron", .exampleKb = 256},
     // [AP-485] model 6: Celeron with on-die L2; the mobile Pentium II (Dixon) shares the model
     {.vendor = I, .family = 6, .modelFirst = 0x06, .modelLast = 0x06,
      .microarchitecture = "P6", .codeName = "Mendocino", .technology = "0.25 micron"},
+    // [DS] Pentium III Xeon, formerly Tanner: 1 or 2 MB of L2, where the Pentium III has 512 KB
+    {.vendor = I, .family = 6, .modelFirst = 0x07, .modelLast = 0x07, .cache = CacheCondition::l2,
+     .cacheMinKb = 1024, .microarchitecture = "P6", .codeName = "Tanner", .technology = "0.25 micron",
+     .exampleKb = 2048},
     // [AP-485] model 7: Pentium III, Pentium III Xeon
     {.vendor = I, .family = 6, .modelFirst = 0x07, .modelLast = 0x07,
      .microarchitecture = "P6", .codeName = "Katmai", .technology = "0.25 micron"},
@@ -1053,7 +1069,8 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_XEON_PHI_KNL; [ARK] Xeon Phi x200
     {.vendor = I, .family = 6, .modelFirst = 0x57, .modelLast = 0x57,
      .microarchitecture = "Knights Landing", .codeName = "Knights Landing", .technology = "14 nm"},
-    // [SDM] 06_5DH: Atom x3-C3000, formerly SoFIA, Silvermont cores made by TSMC; [ARK] Atom x3-C3130
+    // [SDM] 06_5DH, [kernel] list patch (0x5D, "X3-C3000 based on Silvermont"): Atom x3-C3000, formerly SoFIA,
+    // Silvermont cores made by TSMC; [ARK] Atom x3-C3130
     {.vendor = I, .family = 6, .modelFirst = 0x5D, .modelLast = 0x5D,
      .microarchitecture = "Silvermont", .codeName = "SoFIA", .technology = "TSMC 28 nm"},
     // [kernel] INTEL_ATOM_SILVERMONT_MID2 (Anniedale, the Moorefield SoC); [ARK] Atom Z3500
