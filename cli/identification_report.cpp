@@ -113,8 +113,8 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
                               plural(packages * threads, "thread", "threads"));
         }
     } else if (qxid_counts_inferred(id) != 0) {
-        add("Topology", "per package " + plural(cores, "core", "cores") + ", " + plural(threads, "thread", "threads") +
-                            ", the unlisted core type's inferred from the topology leaves");
+        add("Topology", countsText(packages, cores, threads) +
+                            "; the efficient cores, which the dump does not list, inferred from the topology leaves");
     } else {
         add("Topology", "per package " + (cores != 0 ? plural(cores, "core", "cores") + ", " : "") +
                             plural(threads, "thread", "threads") + ", as the topology leaves name them");

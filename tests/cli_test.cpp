@@ -614,6 +614,10 @@ TEST(CommandReport, CountsOfWhatTheDumpLists) {
     const CommandRun g5400 = runCommand("--dump " + quotedMachine("pentium-gold-g5400-all-processors.txt"));
     ASSERT_EQ(g5400.status, 0) << g5400.err;
     EXPECT_EQ(reportValue(g5400.out, "Topology"), "1 package; per package 2 cores, 4 threads");
+    const CommandRun report = runCommand("--dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
+    ASSERT_EQ(report.status, 0) << report.err;
+    // The value wraps; its first line.
+    EXPECT_EQ(reportValue(report.out, "Topology"), "1 package; per package 12 cores, 16 threads; the efficient");
     const CommandRun p = runCommand("--json --dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
     ASSERT_EQ(p.status, 0) << p.err;
     const auto id = nlohmann::ordered_json::parse(p.out)["identification"];
