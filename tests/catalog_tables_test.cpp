@@ -269,7 +269,9 @@ const SharedDieCase sharedDieCases[] = {
     {Intel, 6, 0x17, 7, "Intel(R) Core(TM)2 Quad  CPU   Q9300  @ 2.50GHz", "Yorkfield"},
     {Intel, 6, 0x17, 10, "Intel(R) Celeron(R) CPU        900  @ 2.20GHz", "Penryn"},
     {Intel, 6, 0x17, 10, "Intel(R) Celeron(R) CPU        E3300  @ 2.50GHz", "Wolfdale"},
+    {Intel, 6, 0x17, 10, "Intel(R) Core(TM)2 Duo CPU     U9400  @ 1.40GHz", "Penryn"},
     {Intel, 6, 0x1E, 5, "Intel(R) Xeon(R) CPU           EC3539  @ 2.13GHz", "Jasper Forest"},
+    {Intel, 15, 2, 2, "Intel(R) XEON(TM) MP CPU 2.00GHz", "Gallatin"},
     // NetBurst Xeons name no model number: the L3 tells Tulsa from Dempsey, and
     // the Gallatin of the Pentium 4 Extreme Edition from the Northwood.
     {Intel, 15, 6, 8, "Intel(R) Xeon(TM) CPU 3.40GHz", "Tulsa", 16384},

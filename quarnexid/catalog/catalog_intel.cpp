@@ -421,6 +421,11 @@ constexpr CatalogRow rows[] = {
     {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
      .brandContains = " X9", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
      .example = "Intel(R) Core(TM)2 Extreme CPU X9100  @ 3.06GHz"},
+    // [ARK] mobile Core 2 Duo U9000, Core 2 Solo U3000 and the ULV Pentium U2000, formerly Penryn (public dumps:
+    // "U9400", "U3500", "U2700")
+    {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
+     .brandContains = " U", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
+     .example = "Intel(R) Core(TM)2 Duo CPU     U9400  @ 1.40GHz"},
     // [ARK] mobile Celeron 900, formerly Penryn: the brand string pads the number with blanks
     {.vendor = I, .family = 6, .modelFirst = 0x17, .modelLast = 0x17,
      .brandContains = " 900 ", .microarchitecture = "Penryn", .codeName = "Penryn", .technology = "45 nm",
@@ -1170,6 +1175,12 @@ constexpr CatalogRow rows[] = {
      .brandContains = "Xeon(TM) MP", .microarchitecture = "NetBurst", .codeName = "Gallatin",
      .technology = "0.13 micron",
      .example = "Intel(R) Xeon(TM) MP CPU 2.80GHz"},
+    // [AP-485] model 2: Xeon MP; [ARK] formerly Gallatin; the first steppings spell the brand in capitals (public
+    // /proc/cpuinfo: "Intel(R) XEON(TM) MP CPU 2.00GHz", stepping 2)
+    {.vendor = I, .family = 15, .modelFirst = 0x02, .modelLast = 0x02,
+     .brandContains = "XEON(TM) MP", .microarchitecture = "NetBurst", .codeName = "Gallatin",
+     .technology = "0.13 micron",
+     .example = "Intel(R) XEON(TM) MP CPU 2.00GHz"},
     // [ARK] Xeon MP, Xeon DP with L3 and Pentium 4 Extreme Edition, formerly Gallatin: the brand string of the
     // Extreme Edition names a Pentium 4; its L3 (512 KB-4 MB) shows only in leaf 2's descriptors
     {.vendor = I, .family = 15, .modelFirst = 0x02, .modelLast = 0x02, .cache = CacheCondition::l3,
