@@ -133,6 +133,9 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
             add("In all", plural(packages * cores, "core", "cores") + ", " +
                               plural(packages * threads, "thread", "threads"));
         }
+    } else if (qxid_counts_inferred(id) != 0) {
+        add("Topology", countsText(packages, cores, threads) +
+                            "; the efficient cores, which the dump does not list, inferred from the topology leaves");
     } else {
         add("Topology", "per package " + (cores != 0 ? plural(cores, "core", "cores") + ", " : "") +
                             plural(threads, "thread", "threads") + ", as the topology leaves name them");
@@ -159,8 +162,6 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
         const char* micro = qxid_core_type_microarchitecture(id, i);
         value += micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
         value += " (type " + hex(qxid_core_type_native(id, i)) + ")";
-        if (!complete) value += ", among the processors read";
-        add(label, value);
         // The APIC IDs of the processors of that type.
         std::vector<uint32_t> ids;
         for (size_t p = 0; p < qxid_processor_count(id); ++p) {
@@ -169,6 +170,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
                 ids.push_back(apic);
             }
         }
+        if (qxid_counts_inferred(id) != 0) {
+            if (ids.empty()) value += ", inferred: none of them was listed";
+        } else if (!complete) {
+            value += ", among the processors read";
+        }
+        add(label, value);
         if (!ids.empty()) add("  APIC IDs", apicText(ids));
     }
     add("x86-64 level", levelText(id));

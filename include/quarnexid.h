@@ -155,6 +155,10 @@ QXID_API unsigned QXID_CALL qxid_packages(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_cores_per_package(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_threads_per_package(const qxid_identification *id);
 QXID_API int QXID_CALL qxid_counts_complete(const qxid_identification *id);
+/* 1 where a hybrid part's processors read were all of one core type and the
+ * counts add the other type's cores from the package's count of threads the
+ * topology leaves name, one thread each (qxid_counts_complete is then 0). */
+QXID_API int QXID_CALL qxid_counts_inferred(const qxid_identification *id);
 /* 0 when the packages differ (counts are then the first package's). */
 QXID_API int QXID_CALL qxid_packages_alike(const qxid_identification *id);
 /* What the topology leaves name per package, beyond what was read. */

@@ -641,6 +641,30 @@ TEST(CommandReport, IdentificationCountsEveryPackage) {
     EXPECT_EQ(reportValue(r.out, "In all"), "2 cores, 2 threads");
 }
 
+// A dump that lists every logical processor is counted whatever the leaves'
+// field widths say; one of a hybrid part that lists its P-cores alone gets
+// the unlisted E-cores from the leaves, and says they were inferred.
+TEST(CommandReport, CountsOfWhatTheDumpLists) {
+    const CommandRun g5400 = runCommand("--dump " + quotedMachine("pentium-gold-g5400-all-processors.txt"));
+    ASSERT_EQ(g5400.status, 0) << g5400.err;
+    EXPECT_EQ(reportValue(g5400.out, "Topology"), "1 package; per package 2 cores, 4 threads");
+    const CommandRun report = runCommand("--dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
+    ASSERT_EQ(report.status, 0) << report.err;
+    // The value wraps; its first line.
+    EXPECT_EQ(reportValue(report.out, "Topology"), "1 package; per package 12 cores, 16 threads; the efficient");
+    const CommandRun p = runCommand("--json --dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
+    ASSERT_EQ(p.status, 0) << p.err;
+    const auto id = nlohmann::ordered_json::parse(p.out)["identification"];
+    EXPECT_EQ(id["cores"], 12);
+    EXPECT_EQ(id["threads"], 16);
+    EXPECT_EQ(id["counts_complete"], false);
+    EXPECT_EQ(id["counts_inferred"], true);
+    EXPECT_EQ(id["core_types"],
+              nlohmann::ordered_json::parse(
+                  R"([{"type":"performance","native_type":64,"microarchitecture":"Raptor Cove","cores":4,"threads":8},)"
+                  R"({"type":"efficient","native_type":32,"microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+}
+
 TEST(CommandJson, IdentificationIsTheLastObject) {
     const CommandRun r =
         runCommand("--json --dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test") + " --dump " +
@@ -659,8 +683,8 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
         EXPECT_EQ(keys, (std::vector<std::string>{"format", "vendor", "family", "model", "stepping", "brand",
                                                   "microarchitecture", "code_name", "process", "unknown", "march",
                                                   "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
-                                                  "counts_complete", "core_types", "caches", "address_sizes",
-                                                  "hypervisor", "processors"}))
+                                                  "counts_complete", "counts_inferred", "core_types", "caches",
+                                                  "address_sizes", "hypervisor", "processors"}))
             << object;
         EXPECT_EQ(parsed["identification"]["format"], 2) << object;
     }

@@ -338,4 +338,67 @@ TEST(EveryFixture, CountsItsLogicalProcessors) {
     }
 }
 
+// The topology leaves give the widths of the APIC ID fields. A dump that
+// lists more than one logical processor lists them all, and those are
+// counted; the leaves' own numbers only for a dump of one processor. A hybrid
+// part's dump that lists its performance cores alone gets the unlisted
+// efficient cores, one thread each, from the package's count of the leaves.
+struct ListedProcessors {
+    const char* file;  // under tests/machines
+    bool complete;
+    bool inferred;
+    uint32_t cores;  // per package
+    uint32_t threads;
+    uint32_t efficientCores;  // 0: not a hybrid part
+};
+
+const ListedProcessors kListings[] = {
+    // Pentium Gold G5400: 2 cores, 4 threads, all listed; leaf 0Bh names 8.
+    {"pentium-gold-g5400-all-processors.txt", true, false, 2, 4, 0},
+    // Core i5-1350P: 4 P-cores (8 threads) listed of 4 P-cores and 8 E-cores.
+    {"core-i5-1350p-performance-cores-only.txt", false, true, 12, 16, 8},
+};
+
+TEST(ListedProcessors, AreCountedWhateverTheLeavesWidths) {
+    for (const ListedProcessors& expected : kListings) {
+        SCOPED_TRACE(expected.file);
+        const ProcessorIdentification id = identifyFile(std::string(QUARNEX_MACHINES_DIR) + "/" + expected.file);
+        const auto& t = id.topology;
+        const quarnex::catalog::StatedCounts counts = quarnex::catalog::statedCounts(t);
+        EXPECT_EQ(t.complete, expected.complete);
+        EXPECT_EQ(t.countsInferred, expected.inferred);
+        EXPECT_EQ(counts.packages, 1u);
+        EXPECT_EQ(counts.cores, expected.cores);
+        EXPECT_EQ(counts.threads, expected.threads);
+        if (expected.efficientCores == 0) {
+            EXPECT_TRUE(t.coreTypes.empty());
+            continue;
+        }
+        ASSERT_EQ(t.coreTypes.size(), 2u);
+        EXPECT_EQ(t.coreTypes[0].type, P);
+        EXPECT_EQ(t.coreTypes[0].cores, 4u);
+        EXPECT_EQ(t.coreTypes[0].threads, 8u);
+        EXPECT_EQ(t.coreTypes[1].type, E);
+        EXPECT_EQ(t.coreTypes[1].cores, expected.efficientCores);
+        EXPECT_EQ(t.coreTypes[1].threads, expected.efficientCores);
+        EXPECT_TRUE(t.coreTypes[1].apicIds.empty());  // none was read
+    }
+}
+
+// Only the first processor of a hybrid part listed: the leaves' numbers,
+// not counted, nothing inferred.
+TEST(ListedProcessors, OneProcessorOfAHybridPartInfersNothing) {
+    quarnex::sim::Machine machine =
+        quarnex::testing::machineFromFile(std::string(QUARNEX_MACHINES_DIR) + "/core-i5-1350p-performance-cores-only.txt");
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
+    snapshots.resize(1);
+    const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
+    const quarnex::catalog::StatedCounts counts = quarnex::catalog::statedCounts(id.topology);
+    EXPECT_FALSE(id.topology.complete);
+    EXPECT_FALSE(id.topology.countsInferred);
+    EXPECT_EQ(counts.packages, 0u);
+    EXPECT_EQ(counts.threads, 16u);
+    EXPECT_EQ(counts.cores, 8u);  // as the leaves name it: 16 threads, 2 per core
+}
+
 }  // namespace

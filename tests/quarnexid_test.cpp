@@ -531,6 +531,27 @@ Handle fromText(const std::string& lines) {
 
 // A processor the catalog does not know: its names are unknown, the text
 // says which it is.
+// A hybrid part's dump that lists its P-cores alone: the E-cores it did not
+// list come from the leaves, one thread each, and the counts say so.
+TEST(QuarnexidAnswers, CountsInferredForTheUnlistedCoreType) {
+    Handle id = created();
+    const std::string file = std::string(QUARNEX_MACHINES_DIR) + "/core-i5-1350p-performance-cores-only.txt";
+    ASSERT_EQ(qxid_load_file(id.get(), file.c_str(), 0), QXID_OK);
+    EXPECT_EQ(qxid_counts_inferred(id.get()), 1);
+    EXPECT_EQ(qxid_counts_complete(id.get()), 0);
+    EXPECT_EQ(qxid_packages(id.get()), 1u);
+    EXPECT_EQ(qxid_cores_per_package(id.get()), 12u);
+    EXPECT_EQ(qxid_threads_per_package(id.get()), 16u);
+    ASSERT_EQ(qxid_core_type_count(id.get()), 2u);
+    EXPECT_EQ(qxid_core_type_cores(id.get(), 1), 8u);
+    EXPECT_EQ(qxid_core_type_threads(id.get(), 1), 8u);
+    Handle whole = created();
+    ASSERT_EQ(qxid_load_file(whole.get(), dump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test").c_str(), 0),
+              QXID_OK);
+    EXPECT_EQ(qxid_counts_inferred(whole.get()), 0);
+    EXPECT_EQ(qxid_counts_inferred(nullptr), 0);
+}
+
 TEST(QuarnexidAnswers, AProcessorTheCatalogDoesNotKnow) {
     const Handle id = fromText("cpuid 1 000F06C1 00000800 00000000 00000000\n");
     EXPECT_EQ(qxid_microarchitecture(id.get()), nullptr);

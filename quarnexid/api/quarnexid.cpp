@@ -310,6 +310,11 @@ int QXID_CALL qxid_counts_complete(const qxid_identification* handle) {
     return t && t->complete ? 1 : 0;
 }
 
+int QXID_CALL qxid_counts_inferred(const qxid_identification* handle) {
+    const auto* t = topologyOf(handle);
+    return t && t->countsInferred ? 1 : 0;
+}
+
 int QXID_CALL qxid_packages_alike(const qxid_identification* handle) {
     const auto* t = topologyOf(handle);
     return t && t->packagesAlike ? 1 : 0;

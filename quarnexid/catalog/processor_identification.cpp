@@ -145,6 +145,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
     count(out, "threads", counts.threads);
     key(out, "counts_complete");
     out += t.complete ? "true" : "false";
+    key(out, "counts_inferred");
+    out += t.countsInferred ? "true" : "false";
     key(out, "core_types");
     out += '[';
     for (size_t i = 0; i < t.coreTypes.size(); ++i) {
@@ -154,8 +156,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
         number(out, "native_type", t.coreTypes[i].nativeType);
         text(out, "microarchitecture", id.coreTypeMicroarchitectures[i]);
         // Counted on the visited processors: only a complete walk counts them all.
-        count(out, "cores", t.complete ? t.coreTypes[i].cores : 0);
-        count(out, "threads", t.complete ? t.coreTypes[i].threads : 0);
+        count(out, "cores", t.complete || t.countsInferred ? t.coreTypes[i].cores : 0);
+        count(out, "threads", t.complete || t.countsInferred ? t.coreTypes[i].threads : 0);
         out += '}';
     }
     out += ']';

@@ -210,6 +210,12 @@ StatedCounts statedCounts(const Topology& t) {
         counts.threads = t.threadsPerPackage;
         return counts;
     }
+    if (t.countsInferred) {
+        counts.packages = t.packages;
+        counts.cores = t.coresPerPackage + (t.namedThreadsPerPackage - t.threadsPerPackage);
+        counts.threads = t.namedThreadsPerPackage;
+        return counts;
+    }
     counts.threads = t.namedThreadsPerPackage;
     const uint32_t perCore = t.namedThreadsPerCore;
     if (perCore != 0 && counts.threads % perCore == 0) counts.cores = counts.threads / perCore;
@@ -310,8 +316,14 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         }
     }
 
+    // The leaves give the widths of the APIC ID fields, which can exceed what
+    // the package holds (a Pentium Gold G5400, 2 cores and 4 threads, names 8
+    // at leaf 0Bh's core level). A machine is read whole, and a dump that
+    // lists more than one logical processor lists them all: those are counted
+    // as read. Only a dump of one processor leaves the counts to the leaves.
     t.complete = reported != 0 ? t.visited >= reported
-                               : t.namedThreadsPerPackage == 0 || t.threadsPerPackage >= t.namedThreadsPerPackage;
+                               : t.visited > 1 || t.namedThreadsPerPackage == 0 ||
+                                     t.threadsPerPackage >= t.namedThreadsPerPackage;
 
     // Core types, counted in the first package.
     t.hybrid = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
@@ -338,6 +350,24 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
                 t.coreTypes.push_back(std::move(count));
             }
         }
+    }
+
+    // A dump of a hybrid part that lists only its performance cores' threads:
+    // the package's count of leaf 0Bh or 1Fh less the threads listed are the
+    // unseen efficient cores, one thread each.
+    const bool oneTypeListed = t.hybrid && t.coreTypes.size() == 1 &&
+                               t.coreTypes[0].type == CoreType::performance &&
+                               std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
+    if (reported == 0 && t.visited > 1 && t.packages == 1 && oneTypeListed && t.namedThreadsPerPackage > t.threadsPerPackage) {
+        const uint32_t unseen = t.namedThreadsPerPackage - t.threadsPerPackage;
+        CoreTypeCount efficient;
+        efficient.type = CoreType::efficient;
+        efficient.nativeType = 0x20;
+        efficient.cores = unseen;
+        efficient.threads = unseen;
+        t.coreTypes.push_back(std::move(efficient));
+        t.complete = false;
+        t.countsInferred = true;
     }
 
     // Grouped by shape and, on a hybrid part, by the core type that uses

@@ -79,6 +79,11 @@ struct Topology {
     uint32_t coresPerPackage = 0;
     uint32_t threadsPerPackage = 0;
     bool packagesAlike = true;
+    // A hybrid part's dump that lists its performance cores alone: the
+    // efficient cores' entry of coreTypes (and statedCounts) holds the cores
+    // it did not list, inferred from the leaves' count of the package's
+    // threads, one thread each; the counts above are of what was read.
+    bool countsInferred = false;
     // What the topology leaves name per package (the configuration the
     // processor shipped with); 0 when the leaves name none.
     uint32_t namedThreadsPerPackage = 0;
@@ -93,7 +98,7 @@ struct Topology {
 };
 
 // The counts the identification states: those of the walk when it was
-// complete; else, per package, what the topology leaves name (cores only
+// complete or inferred (countsInferred); else, per package, what the topology leaves name (cores only
 // where they name the threads per core too) and the packages unknown. 0 for
 // what is unknown.
 struct StatedCounts {
