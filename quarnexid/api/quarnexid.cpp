@@ -310,6 +310,11 @@ int QXID_CALL qxid_counts_complete(const qxid_identification* handle) {
     return t && t->complete ? 1 : 0;
 }
 
+int QXID_CALL qxid_counts_inferred(const qxid_identification* handle) {
+    const auto* t = topologyOf(handle);
+    return t && t->countsInferred ? 1 : 0;
+}
+
 int QXID_CALL qxid_packages_alike(const qxid_identification* handle) {
     const auto* t = topologyOf(handle);
     return t && t->packagesAlike ? 1 : 0;
@@ -447,8 +452,10 @@ unsigned QXID_CALL qxid_cache_instances(const qxid_identification* handle, size_
     return g ? g->instances : 0;
 }
 
-// Not yet known: each cache is one kind's, whichever core types have it.
-const char* QXID_CALL qxid_cache_core_type(const qxid_identification*, size_t) { return nullptr; }
+const char* QXID_CALL qxid_cache_core_type(const qxid_identification* handle, size_t index) {
+    const auto* g = cacheAt(handle, index);
+    return g && g->typed ? catalog::coreTypeText(g->coreType) : nullptr;
+}
 
 // ---- The platform -------------------------------------------------------------
 
