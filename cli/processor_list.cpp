@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kMaskBits = 32;
 // CPU, APIC ID, signature, leaf 1 APIC ID, core type, native model.
-#define QUARNEX_ROW(cpu, apic, leaf1Apic) "%3" cpu "  %8" apic "  %-9s  %8" leaf1Apic "  %-11s  %s\n"
+#define QUARNEX_ROW(cpu, apic, leaf1Apic) "%3" cpu "  %8" apic "  %-9s  %8" leaf1Apic "  %-9s  %s\n"
 
 // An APIC ID as the report writes it: hexadecimal, marked with h.
 void apicText(char (&text)[12], uint32_t value) { std::snprintf(text, sizeof text, "%Xh", unsigned(value)); }
@@ -34,7 +34,8 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
     const Identification id = identifyThisProcessor(system);
     uint32_t apic = 0;
     const bool apicKnown = id && qxid_processor_count(id.get()) > 0 && qxid_processor_apic_id(id.get(), 0, &apic);
-    const char* coreType = id && qxid_processor_count(id.get()) > 0 ? qxid_processor_core_type(id.get(), 0) : nullptr;
+    const std::string coreType =
+        coreTypeLabel(id && qxid_processor_count(id.get()) > 0 ? qxid_processor_core_type(id.get(), 0) : nullptr);
     // Intel's native model ID: leaf 1Ah EAX bits 23-0 on a hybrid processor
     // (leaf 7 EDX bit 15).
     const bool hybrid = maxLeaf >= 0x1A && (system.cpuid(7, 0).edx >> 15 & 1);
@@ -48,7 +49,7 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
     char leaf1ApicColumn[12] = "-";
     if (leaf1ApicDefined) apicText(leaf1ApicColumn, leaf1.ebx >> 24);
     std::snprintf(line, sizeof line, QUARNEX_ROW("u", "s", "s"), unsigned(cpu), apicColumn,
-                  maxLeaf >= 1 ? signature : "-", leaf1ApicColumn, coreType ? coreType : "-", nativeModel);
+                  maxLeaf >= 1 ? signature : "-", leaf1ApicColumn, coreType.empty() ? "-" : coreType.c_str(), nativeModel);
     return line;
 }
 

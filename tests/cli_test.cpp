@@ -939,15 +939,15 @@ TEST(CommandCpu, HexadecimalNumbersAndTheSelectionOfListCpus) {
     }
     EXPECT_NE(runCommand("--affinity 0xFFFFFFFF").err.find("--affinity 0xFFFFFFFF: mask 00000000 selects no processor"),
               std::string::npos);
-    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL";
+    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL";
     const struct {
         const char* selection;
         std::vector<std::string> rows;  // after the heading
     } lists[] = {
-        {"--cpu 1", {"  1        1h  000006F6         1h  -            -"}},
-        {"--affinity 0", {"  0        0h  000006F6         0h  -            -"}},
+        {"--cpu 1", {"  1        1h  000006F6         1h  -          -"}},
+        {"--affinity 0", {"  0        0h  000006F6         0h  -          -"}},
         {"--affinity 0x2",
-         {"  0        0h  000006F6         0h  -            -", "  1        1h  000006F6         1h  -            -"}},
+         {"  0        0h  000006F6         0h  -          -", "  1        1h  000006F6         1h  -          -"}},
     };
     for (const auto& l : lists) {
         const CommandRun r = runCommand("--list-cpus " + two + " " + l.selection);
@@ -984,34 +984,34 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
     const CommandRun two = runCommand("--list-cpus --dump " + quotedMachine("two-brands.txt"));
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(linesOf(two.out), (std::vector<std::string>{
-                                    "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL",
-                                    "  0        0h  000006F6         0h  -            -",
-                                    "  1        1h  000006F6         1h  -            -",
+                                    "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
+                                    "  0        0h  000006F6         0h  -          -",
+                                    "  1        1h  000006F6         1h  -          -",
                                 }));
     // Two Pentiums without the multi-threading flag: leaf 1 EBX[31:24] is
     // reserved there, so no APIC ID is shown.
     const CommandRun p55c = runCommand("--list-cpus --dump " + quotedDump("GenuineIntel0000543_P55C_CPUID.txt"));
     ASSERT_EQ(p55c.status, 0) << p55c.err;
     EXPECT_EQ(linesOf(p55c.out), (std::vector<std::string>{
-                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE    NATIVE MODEL",
-                                     "  0         -  00000543          -  -            -",
-                                     "  1         -  00002544          -  -            -",
+                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
+                                     "  0         -  00000543          -  -          -",
+                                     "  1         -  00002544          -  -          -",
                                  }));
     // A hybrid processor: leaf 0Bh's x2APIC ID and leaf 1Ah's core type.
     const CommandRun hybrid = runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/intel-core-ultra-7-155h.test"));
     ASSERT_EQ(hybrid.status, 0) << hybrid.err;
     const auto rows = linesOf(hybrid.out);
     ASSERT_GT(rows.size(), 3u);
-    EXPECT_EQ(rows[1], "  0       20h  000A06A4        20h  performance  000002");
-    EXPECT_EQ(rows[3], "  2        0h  000A06A4         0h  efficient    000002");
+    EXPECT_EQ(rows[1], "  0       20h  000A06A4        20h  P-core     000002");
+    EXPECT_EQ(rows[3], "  2        0h  000A06A4         0h  E-core     000002");
     // AMD's core types, from leaf 80000026h, as the report names them.
     const CommandRun strix =
         runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test"));
     ASSERT_EQ(strix.status, 0) << strix.err;
     const auto strixRows = linesOf(strix.out);
     ASSERT_EQ(strixRows.size(), 25u);
-    EXPECT_EQ(strixRows[1], "  0        0h  00B20F40         0h  performance  -");
-    EXPECT_EQ(strixRows[24], " 23       1Fh  00B20F40        1Fh  efficient    -");
+    EXPECT_EQ(strixRows[1], "  0        0h  00B20F40         0h  P-core     -");
+    EXPECT_EQ(strixRows[24], " 23       1Fh  00B20F40        1Fh  E-core     -");
     // This machine: one line per logical processor it reports.
     const CommandRun native = runCommand("--list-cpus");
     ASSERT_EQ(native.status, 0) << native.err;
@@ -1025,7 +1025,7 @@ TEST(CommandCpu, ListCpusCountsTheProcessorsBeyondTheMask) {
         int processors;
         const char* last;
     } cases[] = {
-        {32, " 31       1Fh  000006F6        1Fh  -            -"},
+        {32, " 31       1Fh  000006F6        1Fh  -          -"},
         {33, "(1 more logical processor lies beyond the 32-bit affinity mask)"},
         {34, "(2 more logical processors lie beyond the 32-bit affinity mask)"},
     };
