@@ -79,7 +79,8 @@ ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentific
     return notes;
 }
 
-ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine) {
+ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine,
+                               const RawIdentification& raw) {
     ClockNotes notes;
     notes.libraryAnswered = clocksAnswered(answers);
     if (notes.libraryAnswered) return notes;
@@ -99,6 +100,8 @@ ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine
     } else {
         notes.causes.push_back({"machine_probe_failed", "", "the firmware probe failed on the machine the file describes"});
     }
+    // A recording made under a hypervisor says so, as the live run did.
+    addHypervisor(notes.causes, raw);
     return notes;
 }
 

@@ -408,7 +408,7 @@ int run(int argc, char** argv) {
         }
         // The same bytes the simulator took: a failure here is not expected.
         if (!error.empty()) return usageError(error);
-        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
+        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine(), result.raw);
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, &options.dumps[i], several, colour);
         if (outputFailed()) break;  // the rest would be lost too

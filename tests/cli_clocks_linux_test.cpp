@@ -299,6 +299,9 @@ TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
         {machine("component-absent.txt"), false, {"machine_no_component"}},
         {machine("no-root-pointer.txt"), false, {"machine_no_root_pointer"},
          "the machine file holds no ACPI tables the probe can follow (no acpi line)"},
+        // A guest's file: leaf 1 says a hypervisor runs, which it names last.
+        {machine("epyc-zen5-guest.txt"), false, {"machine_no_root_pointer", "hypervisor"},
+         "the machine file holds no ACPI tables the probe can follow (no acpi line); under a hypervisor"},
         // A Windows tool's dump with its registers: the phrase of what it is.
         {std::string(QUARNEX_DUMPS_DIR) + "/GenuineIntel0010676_Penryn_CPUID.txt", false, {"machine_no_root_pointer"},
          "no ACPI tables in this dump (a CPUID and register dump holds none)"},

@@ -130,9 +130,19 @@ TEST(Command, RawDumpReadsBackToTheSameAnswers) {
     const CommandRun cutShort = run("--dump '" + writeTemp("this-machine-cut.txt", raw.out.substr(0, cut)) + "'");
     EXPECT_EQ(cutShort.status, 2);
     EXPECT_NE(cutShort.err.find("the file ends without its 'end' line"), std::string::npos) << cutShort.err;
-    // The hypervisor the identification names, from its leaves.
-    EXPECT_EQ(nlohmann::json::parse(native.out)["cpuid"]["hypervisor"],
-              nlohmann::json::parse(replayed.out)["cpuid"]["hypervisor"]);
+    // The hypervisor the identification names, from its leaves, and the
+    // clock cause it is.
+    const auto nativeJson = nlohmann::json::parse(native.out), replayedJson = nlohmann::json::parse(replayed.out);
+    EXPECT_EQ(nativeJson["cpuid"]["hypervisor"], replayedJson["cpuid"]["hypervisor"]);
+    const auto hasHypervisorCause = [](const nlohmann::json& run) {
+        for (const auto& cause : run["clocks"]["causes"]) {
+            if (cause == "hypervisor") return true;
+        }
+        return false;
+    };
+    if (!nativeJson["clocks"]["library_answered"].get<bool>() && !replayedJson["clocks"]["library_answered"].get<bool>()) {
+        EXPECT_EQ(hasHypervisorCause(nativeJson), hasHypervisorCause(replayedJson));
+    }
 }
 
 TEST(Command, LabelledReportHelpAndVersion) {
