@@ -17,17 +17,20 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "cli/clock_access.h"
 #include "cli/clock_notes.h"
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
 #include "cli/identification_report.h"
 #include "cli/identified_processor.h"
 #include "cli/processor_list.h"
+#include "cli/processor_visits.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
 #include "cli/report.h"
 #include "cli/terminal.h"
 #include "platform/system.h"
+#include "quarnexid/api/captured_system.h"
 #include "sim/machine_reader.h"
 #include "sim/simulator.h"
 
@@ -168,21 +171,46 @@ struct MachineResult {
     cli::ClockNotes clocks;
 };
 
-// The identification first: quarnexid reads every logical processor on
-// threads of its own, among those the process may use (on Windows the
-// process mask, which the queries then narrow). Then the host sequence, and
-// CPUID read directly on the processor the last query left the process on.
+// The processor a process mask selects where it selects one alone; -1
+// otherwise.
+int soleProcessor(uint32_t mask) {
+    if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
+    int cpu = 0;
+    while (!(mask >> cpu & 1)) ++cpu;
+    return cpu;
+}
+
+// The host sequence, the library's walk reading each logical processor it
+// pins the process to for the identification as well, and the processors
+// it did not pin to read after it: every processor is visited once. Then
+// what CPUID itself says on the processor the queries ran on, from the
+// leaves read there where that is one processor read in full.
 MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, std::string& error) {
     MachineResult result;
     result.identification.reset(qxid_create());
     if (!result.identification) throw std::bad_alloc();
-    if (qxid_load_system(result.identification.get(), 0) != QXID_OK) {
+    const uint32_t mask = uint32_t(affinityArg) + 1;
+    SystemSeam& below = seam();
+    cli::ProcessorVisits visits(below);
+    installSeam(&visits);
+    result.answers = cli::runHostSequence(affinityArg, hooks);
+    visits.visitTheRest(mask);
+    installSeam(&below);
+    std::vector<catalog::CpuidSnapshot> snapshots = visits.snapshots();
+    if (idlib::loadSystemSnapshots(result.identification.get(), snapshots, below.systemReport().processorCount) !=
+        QXID_OK) {
         error = qxid_message(result.identification.get());
         return result;
     }
-    result.answers = cli::runHostSequence(affinityArg, hooks);
-    result.raw = cli::readRawIdentification(seam());
-    result.raw.affinityMask = uint32_t(affinityArg) + 1;
+    const int queried = soleProcessor(mask);
+    const catalog::CpuidSnapshot* leaves = queried >= 0 ? visits.completeSnapshot(uint32_t(queried)) : nullptr;
+    if (leaves) {
+        catalog::CpuidSnapshot copy = *leaves;
+        result.raw = cli::rawIdentificationOf(copy, result.identification.get());
+    } else {
+        result.raw = cli::readRawIdentification(seam());
+    }
+    result.raw.affinityMask = mask;
     return result;
 }
 
@@ -326,6 +354,7 @@ int run(int argc, char** argv) {
         }
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
+        const cli::ClockStart clockStart = cli::startCommandClock();
         cli::ScopedComponentNotice notice;
         std::string error;
         MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), error);
@@ -333,7 +362,7 @@ int run(int argc, char** argv) {
             std::cerr << "quarnex: " << error << '\n';
             return kReadError;
         }
-        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
+        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw, clockStart);
         print(result, options, nullptr, false, colour);
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 
+#include "cli/processor_visits.h"
 #include "cli/raw_dump.h"
 #include "quarnexid.h"
 #include "sim/machine_reader.h"
@@ -24,18 +25,34 @@ struct IdentificationFree {
     void operator()(qxid_identification* id) const { qxid_destroy(id); }
 };
 
+// The leaves the report shows as they are.
+void readLeaves(RawIdentification& raw, catalog::CpuidSource& leaves) {
+    raw.maxStandardLeaf = leaves.cpuid(0, 0).eax;
+    if (raw.maxStandardLeaf >= 1) raw.leaf1 = leaves.cpuid(1, 0);
+    // The extended leaves where leaf 80000000h answers one of them (a
+    // processor without them answers a standard leaf's data there).
+    const uint32_t extended = leaves.cpuid(0x80000000u, 0).eax;
+    raw.maxExtendedLeaf = extended >= 0x80000000u && extended <= 0x800000FFu ? extended : 0;
+    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = leaves.cpuid(0x80000001u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = leaves.cpuid(0x80000007u, 0);
+}
+
+void takeNames(RawIdentification& raw, const qxid_identification* id) {
+    raw.vendor = trimmed(qxid_vendor(id));
+    raw.brand = qxid_brand(id) ? qxid_brand(id) : "";
+    raw.hypervisor = qxid_hypervisor(id) ? qxid_hypervisor(id) : "";
+    raw.stepping = qxid_stepping(id);
+    raw.displayFamily = qxid_family(id);
+    raw.displayModel = qxid_model(id);
+    for (size_t i = 0; i < qxid_flag_count(id); ++i) raw.flags.emplace_back(qxid_flag(id, i));
+}
+
 }  // namespace
 
 RawIdentification readRawIdentification(SystemSeam& system) {
     RawIdentification raw;
-    raw.maxStandardLeaf = system.cpuid(0, 0).eax;
-    if (raw.maxStandardLeaf >= 1) raw.leaf1 = system.cpuid(1, 0);
-    // The extended leaves where leaf 80000000h answers one of them (a
-    // processor without them answers a standard leaf's data there).
-    const uint32_t extended = system.cpuid(0x80000000u, 0).eax;
-    raw.maxExtendedLeaf = extended >= 0x80000000u && extended <= 0x800000FFu ? extended : 0;
-    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = system.cpuid(0x80000001u, 0);
-    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = system.cpuid(0x80000007u, 0);
+    SeamCpuid leaves(system);
+    readLeaves(raw, leaves);
 
     // The names from this processor's leaves, through quarnexid: a machine of
     // this one processor.
@@ -46,13 +63,14 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
     if (!id) throw std::bad_alloc();
     if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
-    raw.vendor = trimmed(qxid_vendor(id.get()));
-    raw.brand = qxid_brand(id.get()) ? qxid_brand(id.get()) : "";
-    raw.hypervisor = qxid_hypervisor(id.get()) ? qxid_hypervisor(id.get()) : "";
-    raw.stepping = qxid_stepping(id.get());
-    raw.displayFamily = qxid_family(id.get());
-    raw.displayModel = qxid_model(id.get());
-    for (size_t i = 0; i < qxid_flag_count(id.get()); ++i) raw.flags.emplace_back(qxid_flag(id.get(), i));
+    takeNames(raw, id.get());
+    return raw;
+}
+
+RawIdentification rawIdentificationOf(catalog::CpuidSource& leaves, const qxid_identification* names) {
+    RawIdentification raw;
+    readLeaves(raw, leaves);
+    if (qxid_loaded(names)) takeNames(raw, names);
     return raw;
 }
 

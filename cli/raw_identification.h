@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/processor_catalog.h"
 #include "platform/system.h"
+#include "quarnexid.h"
 
 namespace quarnex::cli {
 
@@ -36,5 +38,10 @@ struct RawIdentification {
 // names (vendor, brand, flags, hypervisor) as quarnexid gives them for that
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
+
+// The same from that processor's leaves read already (`leaves`, which hold
+// every leaf read here), with the names the identification `names` gives
+// them, loaded with that processor first.
+RawIdentification rawIdentificationOf(catalog::CpuidSource& leaves, const qxid_identification* names);
 
 }  // namespace quarnex::cli
