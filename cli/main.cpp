@@ -184,9 +184,14 @@ int soleProcessor(uint32_t mask) {
 // pins the process to for the identification as well, and the processors
 // it did not pin to read after it: every processor is visited once. Then
 // what CPUID itself says on the processor the queries ran on, from the
-// leaves read there where that is one processor read in full.
-MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, std::string& error) {
+// leaves read there where that is one processor read in full. Answers
+// alone (`identify` false) take the host sequence alone.
+MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, bool identify, std::string& error) {
     MachineResult result;
+    if (!identify) {
+        result.answers = cli::runHostSequence(affinityArg, hooks);
+        return result;
+    }
     result.identification.reset(qxid_create());
     if (!result.identification) throw std::bad_alloc();
     const uint32_t mask = uint32_t(affinityArg) + 1;
@@ -216,9 +221,11 @@ MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hoo
 
 // The same for the machine the installed simulator describes, whose machine
 // file's bytes `text` are.
-MachineResult examineMachine(const std::string& name, const std::string& text, int affinityArg, std::string& error) {
+MachineResult examineMachine(const std::string& name, const std::string& text, int affinityArg, bool identify,
+                             std::string& error) {
     MachineResult result;
     result.answers = cli::runHostSequence(affinityArg, {});
+    if (!identify) return result;
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
     result.identification.reset(qxid_create());
@@ -357,7 +364,7 @@ int run(int argc, char** argv) {
         const cli::ClockStart clockStart = cli::startCommandClock();
         cli::ScopedComponentNotice notice;
         std::string error;
-        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), error);
+        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), options.queries.empty(), error);
         if (!error.empty()) {
             std::cerr << "quarnex: " << error << '\n';
             return kReadError;
@@ -399,7 +406,7 @@ int run(int argc, char** argv) {
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            result = examineMachine(names[i], texts[i], affinityArg, error);
+            result = examineMachine(names[i], texts[i], affinityArg, options.queries.empty(), error);
         }
         // The same bytes the simulator took: a failure here is not expected.
         if (!error.empty()) return usageError(error);
