@@ -201,17 +201,21 @@ MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hoo
     result.answers = cli::runHostSequence(affinityArg, hooks);
     visits.visitTheRest(mask);
     installSeam(&below);
-    std::vector<catalog::CpuidSnapshot> snapshots = visits.snapshots();
-    if (idlib::loadSystemSnapshots(result.identification.get(), snapshots, below.systemReport().processorCount) !=
-        QXID_OK) {
+    const int queried = soleProcessor(mask);
+    idlib::SystemReadings& readings = visits.readings();
+    const bool fromReadings = queried >= 0 && readings.complete(uint32_t(queried));
+    cli::RawIdentification raw;
+    if (fromReadings) {
+        raw = cli::rawIdentificationOf(
+            [&](uint32_t leaf, uint32_t subleaf) { return readings.leafOf(uint32_t(queried), leaf, subleaf); });
+    }
+    if (readings.load(result.identification.get(), below.systemReport().processorCount) != QXID_OK) {
         error = qxid_message(result.identification.get());
         return result;
     }
-    const int queried = soleProcessor(mask);
-    const catalog::CpuidSnapshot* leaves = queried >= 0 ? visits.completeSnapshot(uint32_t(queried)) : nullptr;
-    if (leaves) {
-        catalog::CpuidSnapshot copy = *leaves;
-        result.raw = cli::rawIdentificationOf(copy, result.identification.get());
+    if (fromReadings) {
+        cli::addNames(raw, result.identification.get());
+        result.raw = std::move(raw);
     } else {
         result.raw = cli::readRawIdentification(seam());
     }

@@ -5,23 +5,11 @@
 // processor once.
 #pragma once
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "catalog/cpuid_snapshot.h"
+#include "quarnexid/api/captured_system.h"
 #include "sim/forwarding_seam.h"
 
 namespace quarnex::cli {
-
-// CPUID through a system seam, as the identification reads it.
-class SeamCpuid final : public catalog::CpuidSource {
-public:
-    explicit SeamCpuid(SystemSeam& system) : system_(system) {}
-    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return system_.cpuid(leaf, subleaf); }
-
-private:
-    SystemSeam& system_;
-};
 
 class ProcessorVisits final : public sim::ForwardingSeam {
 public:
@@ -34,17 +22,16 @@ public:
     // then sets the process mask back to `mask`.
     void visitTheRest(uint32_t mask);
 
-    // In processor order, the first one read with everything.
-    std::vector<catalog::CpuidSnapshot> snapshots() const;
-    // The snapshot of processor `index` where it was read with everything.
-    const catalog::CpuidSnapshot* completeSnapshot(uint32_t index) const;
+    // What the visits read, for the identification.
+    idlib::SystemReadings& readings() { return readings_; }
 
 private:
     void visit(uint32_t index);
+    // The processors a visit may reach: those a pin names.
+    uint32_t reachable();
 
     SystemSeam& inner_;
-    bool anyRead_ = false;
-    std::vector<std::unique_ptr<catalog::CpuidSnapshot>> visited_;  // by processor index
+    idlib::SystemReadings readings_;
 };
 
 }  // namespace quarnex::cli

@@ -4,7 +4,6 @@
 #include <new>
 #include <string_view>
 
-#include "cli/processor_visits.h"
 #include "cli/raw_dump.h"
 #include "quarnexid.h"
 #include "sim/machine_reader.h"
@@ -26,18 +25,20 @@ struct IdentificationFree {
 };
 
 // The leaves the report shows as they are.
-void readLeaves(RawIdentification& raw, catalog::CpuidSource& leaves) {
-    raw.maxStandardLeaf = leaves.cpuid(0, 0).eax;
-    if (raw.maxStandardLeaf >= 1) raw.leaf1 = leaves.cpuid(1, 0);
+void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
+    raw.maxStandardLeaf = leaf(0, 0).eax;
+    if (raw.maxStandardLeaf >= 1) raw.leaf1 = leaf(1, 0);
     // The extended leaves where leaf 80000000h answers one of them (a
     // processor without them answers a standard leaf's data there).
-    const uint32_t extended = leaves.cpuid(0x80000000u, 0).eax;
+    const uint32_t extended = leaf(0x80000000u, 0).eax;
     raw.maxExtendedLeaf = extended >= 0x80000000u && extended <= 0x800000FFu ? extended : 0;
-    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = leaves.cpuid(0x80000001u, 0);
-    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = leaves.cpuid(0x80000007u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = leaf(0x80000001u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = leaf(0x80000007u, 0);
 }
 
-void takeNames(RawIdentification& raw, const qxid_identification* id) {
+}  // namespace
+
+void addNames(RawIdentification& raw, const qxid_identification* id) {
     raw.vendor = trimmed(qxid_vendor(id));
     raw.brand = qxid_brand(id) ? qxid_brand(id) : "";
     raw.hypervisor = qxid_hypervisor(id) ? qxid_hypervisor(id) : "";
@@ -47,12 +48,9 @@ void takeNames(RawIdentification& raw, const qxid_identification* id) {
     for (size_t i = 0; i < qxid_flag_count(id); ++i) raw.flags.emplace_back(qxid_flag(id, i));
 }
 
-}  // namespace
-
 RawIdentification readRawIdentification(SystemSeam& system) {
-    RawIdentification raw;
-    SeamCpuid leaves(system);
-    readLeaves(raw, leaves);
+    RawIdentification raw =
+        rawIdentificationOf([&system](uint32_t leaf, uint32_t subleaf) { return system.cpuid(leaf, subleaf); });
 
     // The names from this processor's leaves, through quarnexid: a machine of
     // this one processor.
@@ -63,14 +61,13 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
     if (!id) throw std::bad_alloc();
     if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
-    takeNames(raw, id.get());
+    addNames(raw, id.get());
     return raw;
 }
 
-RawIdentification rawIdentificationOf(catalog::CpuidSource& leaves, const qxid_identification* names) {
+RawIdentification rawIdentificationOf(const LeafReader& leaf) {
     RawIdentification raw;
-    readLeaves(raw, leaves);
-    if (qxid_loaded(names)) takeNames(raw, names);
+    readLeaves(raw, leaf);
     return raw;
 }
 

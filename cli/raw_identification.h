@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/processor_catalog.h"
+#include <functional>
+
 #include "platform/system.h"
 #include "quarnexid.h"
 
@@ -39,9 +40,11 @@ struct RawIdentification {
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
 
-// The same from that processor's leaves read already (`leaves`, which hold
-// every leaf read here), with the names the identification `names` gives
-// them, loaded with that processor first.
-RawIdentification rawIdentificationOf(catalog::CpuidSource& leaves, const qxid_identification* names);
+// The same in two steps: from that processor's leaves read already (`leaf`
+// answers every leaf read here), then the names the identification `names`
+// gives them, loaded with that processor first.
+using LeafReader = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
+RawIdentification rawIdentificationOf(const LeafReader& leaf);
+void addNames(RawIdentification& raw, const qxid_identification* names);
 
 }  // namespace quarnex::cli

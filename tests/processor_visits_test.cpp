@@ -91,18 +91,17 @@ TEST(ProcessorVisits, IdentifyTheWholeMachineVisitingEachProcessorOnce) {
         quarnex::installSeam(&host.simulator());
         // The library's calls are its own: watching them changes none.
         EXPECT_EQ(pinsOfTheSequence, pinsAlone);
-        std::vector<quarnex::catalog::CpuidSnapshot> snapshots = visits.snapshots();
-        ASSERT_EQ(snapshots.size(), machine.cpus.size());
+        EXPECT_TRUE(visits.readings().complete(0));
+        EXPECT_FALSE(visits.readings().complete(1));
+        ASSERT_EQ(visits.readings().count(), machine.cpus.size());
         ASSERT_EQ(counted.pins.size(), machine.cpus.size());
         for (const auto& [cpu, pins] : counted.pins) EXPECT_EQ(pins, 1) << cpu;
         // The process is back on the queries' mask.
         EXPECT_EQ(host.simulator().processMask(), 1u);
-        EXPECT_NE(visits.completeSnapshot(0), nullptr);
-        EXPECT_EQ(visits.completeSnapshot(1), nullptr);
 
         Handle visited(qxid_create());
-        ASSERT_EQ(quarnex::idlib::loadSystemSnapshots(visited.get(), snapshots, machine.processors.value_or(0)),
-                  QXID_OK);
+        ASSERT_EQ(visits.readings().load(visited.get(), machine.processors.value_or(0)), QXID_OK);
+        EXPECT_EQ(visits.readings().count(), 0u);  // handed over
         EXPECT_EQ(jsonOf(visited.get()), jsonOf(fromFile.get()));
     }
 }
@@ -120,13 +119,13 @@ TEST(ProcessorVisits, AreNotRepeatedWhereTheWalkReachedEveryProcessor) {
     EXPECT_EQ(host.simulator().counters().processAffinity, pins);
     EXPECT_EQ(host.simulator().counters().cpuid, cpuid);
     quarnex::installSeam(&host.simulator());
-    EXPECT_EQ(visits.snapshots().size(), 4u);
+    EXPECT_EQ(visits.readings().count(), 4u);
 }
 
-TEST(ProcessorVisits, LoadingNoSnapshotIsAFailure) {
+TEST(ProcessorVisits, LoadingNoReadingIsAFailure) {
     Handle id(qxid_create());
-    std::vector<quarnex::catalog::CpuidSnapshot> none;
-    EXPECT_EQ(quarnex::idlib::loadSystemSnapshots(id.get(), none, 4), QXID_ERROR_SYSTEM);
+    quarnex::idlib::SystemReadings none;
+    EXPECT_EQ(none.load(id.get(), 4), QXID_ERROR_SYSTEM);
     EXPECT_EQ(qxid_loaded(id.get()), 0);
     EXPECT_STRNE(qxid_message(id.get()), "");
 }

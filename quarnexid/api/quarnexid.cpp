@@ -13,8 +13,8 @@
 #include "catalog/feature_flags.h"
 #include "catalog/microarchitecture_level.h"
 #include "catalog/processor_identification.h"
-#include "quarnexid/api/captured_system.h"
 #include "quarnexid/api/machine_snapshots.h"
+#include "quarnexid/api/snapshot_load.h"
 #include "quarnexid/platform/this_machine.h"
 #include "sim/machine_reader.h"
 
