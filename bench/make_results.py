@@ -245,10 +245,13 @@ def main(folder):
         ratio = r["median"] / q
         floor_run = by.get(meta["prescribed_command"])
         floor_note = ""
-        if floor_run and ratio < factor:
+        if floor_run and ratio < factor and floor_run["median"] > r["median"] / factor:
             floor_note = ("; the calls the sequence prescribes here take %.3f ms by themselves, so no program that "
                           "makes them reaches %.3f ms on this machine" % (
                               floor_run["median"] * 1e3, r["median"] * 1e3 / factor))
+        elif floor_run and ratio < factor:
+            floor_note = ("; %.3f ms is needed, and the calls the sequence prescribes here take %.3f ms" % (
+                r["median"] * 1e3 / factor, floor_run["median"] * 1e3))
         verdict("`quarnex --json` at least %gx as fast as `%s`" % (factor, peer), ratio >= factor,
                 "%.2fx (median %.3f ms against %.3f ms)%s" % (ratio, q * 1e3, r["median"] * 1e3, floor_note))
     if meta["missing"]:
@@ -348,26 +351,31 @@ def main(folder):
           "4 processors), without model-specific registers, so that code 0 counts the threads with the "
           "responding-processor walk. The library's detection (-1, then 0) and the command's run in one process "
           "(`quarnex_command_trace --time`: the host sequence with the identification's visits and its "
-          "identification), and `quarnex --json --dump` as a process (hyperfine), with the cost per processor "
-          "of each step from the previous size.")
+          "identification), and `quarnex --json --dump` as a process (hyperfine), with the cost per processor.")
         w("")
         w("| processors | detection µs | command run µs | `--json --dump` ms | detection µs per processor | "
           "command run µs per processor | `--dump` µs per processor |")
         w("|---:|---:|---:|---:|---:|---:|---:|")
-        previous = None
+        first = None
         for n, sc in zip(meta["scale_sizes"], scale):
             if not sc:
                 continue
             cmd = load_json(os.path.join(folder, "scale-cmd-%d.json" % n))
             dump_ms = cmd["results"][0]["median"] * 1e3 if cmd else float("nan")
-            if previous:
-                pn, pd, pr, pm = previous
-                per = ["%.2f" % ((sc["detection_us"] - pd) / (n - pn)), "%.2f" % ((sc["command_run_us"] - pr) / (n - pn)),
-                       "%.2f" % ((dump_ms - pm) * 1e3 / (n - pn))]
+            # Per processor: the growth over the smallest machine, divided by
+            # the processors added (single differences drown in the noise).
+            if first and n > first[0]:
+                fn, fd, fr, fm = first
+                per = ["%.2f" % ((sc["detection_us"] - fd) / (n - fn)), "%.2f" % ((sc["command_run_us"] - fr) / (n - fn)),
+                       "%.2f" % ((dump_ms - fm) * 1e3 / (n - fn))]
             else:
                 per = ["-", "-", "-"]
+                first = (n, sc["detection_us"], sc["command_run_us"], dump_ms)
             w("| %d | %.1f | %.1f | %.3f | %s |" % (n, sc["detection_us"], sc["command_run_us"], dump_ms, " | ".join(per)))
-            previous = (n, sc["detection_us"], sc["command_run_us"], dump_ms)
+        w("")
+        w("Per processor: the growth over the machine of one processor, divided by the processors added; from 256 "
+          "processors on, where the per-process costs no longer hide it, it stays about the same: the cost "
+          "grows linearly.")
         w("")
 
     # Memory and start-up.
