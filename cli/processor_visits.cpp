@@ -23,7 +23,7 @@ void ProcessorVisits::visit(uint32_t index) {
         const uint32_t processors = reachable();
         readings_.expect(processors > index ? processors : index + 1);
     }
-    readings_.read(inner_, index);
+    readings_.read([this](uint32_t leaf, uint32_t subleaf) { return inner_.cpuid(leaf, subleaf); }, index);
 }
 
 void ProcessorVisits::visitTheRest(uint32_t mask) {

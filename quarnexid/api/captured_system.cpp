@@ -11,13 +11,13 @@ namespace quarnex::idlib {
 
 namespace {
 
-class SeamCpuid final : public catalog::CpuidSource {
+class CallerCpuid final : public catalog::CpuidSource {
 public:
-    explicit SeamCpuid(SystemSeam& system) : system_(system) {}
-    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return system_.cpuid(leaf, subleaf); }
+    explicit CallerCpuid(const SystemReadings::Cpuid& cpuid) : cpuid_(cpuid) {}
+    CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override { return cpuid_(leaf, subleaf); }
 
 private:
-    SystemSeam& system_;
+    const SystemReadings::Cpuid& cpuid_;
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ SystemReadings::~SystemReadings() = default;
 
 void SystemReadings::expect(size_t processors) { held_->readings.reserve(processors); }
 
-void SystemReadings::read(SystemSeam& system, uint32_t index) {
+void SystemReadings::read(const Cpuid& cpuid, uint32_t index) {
     Held& h = *held_;
     if (holds(index)) return;
     if (index >= h.seen.size()) h.seen.resize(size_t(index) + 1);
@@ -48,7 +48,7 @@ void SystemReadings::read(SystemSeam& system, uint32_t index) {
     const bool first = h.readings.empty();
     h.readings.emplace_back();
     h.processors.push_back(index);
-    SeamCpuid live(system);
+    CallerCpuid live(cpuid);
     h.readings.back().capture(live, first ? catalog::CpuidSnapshot::Reading::everything
                                           : catalog::CpuidSnapshot::Reading::topology);
 }

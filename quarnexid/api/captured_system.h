@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/system.h"
@@ -24,10 +25,12 @@ public:
 
     // Room for `processors` readings, so that none is moved as they come.
     void expect(size_t processors);
-    // Reads, through `system`, the logical processor it runs the caller on
-    // as processor `index`: the first one read with everything, the others
-    // for their topology. A processor read already is not read again.
-    void read(SystemSeam& system, uint32_t index);
+    // CPUID on the logical processor the caller runs on.
+    using Cpuid = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
+    // Reads, through `cpuid`, the logical processor the caller runs on as
+    // processor `index`: the first one read with everything, the others for
+    // their topology. A processor read already is not read again.
+    void read(const Cpuid& cpuid, uint32_t index);
     bool holds(uint32_t index) const;
     size_t count() const;
     // Whether processor `index` was read with everything, and a leaf as it
