@@ -76,11 +76,16 @@ const Server kServers[] = {
     {.packages = 2, .coresPerPackage = 256, .windows = false},  // 1024
 };
 
-// What a process of this build sees of the server, one processor at a time.
+// What the walk of a process of this build counts on the server: every
+// processor past a 32-bit mask, Windows' group of 64 in a 64-bit process; a
+// 32-bit process keeps the fixed bounds, the count CPUID gives (leaf 4's
+// cores per package) among the 32 it sees.
 unsigned seenByTheProcess(const Server& s) {
     if (!s.windows) return s.threads();
     const unsigned group = s.threads() < 64 ? s.threads() : 64;
-    return quarnex::sim::kSixtyFourBitProcess || group <= 32 ? group : 32;
+    if (quarnex::sim::kSixtyFourBitProcess && group > 32) return group;
+    const unsigned seen = group < 32 ? group : 32;
+    return s.coresPerPackage < seen ? s.coresPerPackage : seen;
 }
 
 TEST(BigMachines, TheLibraryCountsEveryProcessorItCanRunOn) {
