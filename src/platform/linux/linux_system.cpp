@@ -61,14 +61,17 @@ public:
 
     bool pinProcess(uint32_t index) override {
         if (index >= pinnableProcessors()) return false;
+        // The fixed set where it holds the processor (no allocation), else
+        // one as large as the index.
+        cpu_set_t fixed;
         const size_t count = size_t(index) + 1;
-        cpu_set_t* set = CPU_ALLOC(count);
+        cpu_set_t* set = index < CPU_SETSIZE ? &fixed : CPU_ALLOC(count);
         if (!set) return false;
-        const size_t size = CPU_ALLOC_SIZE(count);
+        const size_t size = set == &fixed ? sizeof fixed : CPU_ALLOC_SIZE(count);
         CPU_ZERO_S(size, set);
         CPU_SET_S(index, size, set);
         const bool pinned = sched_setaffinity(0, size, set) == 0;
-        CPU_FREE(set);
+        if (set != &fixed) CPU_FREE(set);
         if (!pinned) return false;
         // Past the 32-bit mask, the process mask names none of the
         // processors a thread mask can.
