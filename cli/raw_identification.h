@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "cli/identification_report.h"
 #include "platform/system.h"
+#include "quarnexid.h"
 
 namespace quarnex::cli {
 
@@ -41,5 +44,12 @@ RawIdentification readRawIdentification(SystemSeam& system);
 // quarnexid's identification of the logical processor the calling thread
 // runs on, as a machine of that one processor; empty when it cannot load.
 Identification identifyThisProcessor(SystemSeam& system);
+
+// The same in two steps: from that processor's leaves read already (`leaf`
+// answers every leaf read here), then the names the identification `names`
+// gives them, loaded with that processor first.
+using LeafReader = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
+RawIdentification rawIdentificationOf(const LeafReader& leaf);
+void addNames(RawIdentification& raw, const qxid_identification* names);
 
 }  // namespace quarnex::cli

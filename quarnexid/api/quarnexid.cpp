@@ -14,6 +14,7 @@
 #include "catalog/microarchitecture_level.h"
 #include "catalog/processor_identification.h"
 #include "quarnexid/api/machine_snapshots.h"
+#include "quarnexid/api/snapshot_load.h"
 #include "quarnexid/platform/this_machine.h"
 #include "sim/machine_reader.h"
 
@@ -149,6 +150,19 @@ int QXID_CALL qxid_load_system(qxid_identification* handle, unsigned flags) {
         return finishLoad(handle, QXID_OK, "", &machine.snapshots, machine.reported);
     });
 }
+
+}  // extern "C"
+
+int quarnex::idlib::loadSystemSnapshots(qxid_identification* handle, std::vector<catalog::CpuidSnapshot>& snapshots,
+                                        uint32_t reported) {
+    if (const int status = checkLoad(handle, 0); status != QXID_OK) return status;
+    return guarded(handle, [&] {
+        if (snapshots.empty()) return finishLoad(handle, QXID_ERROR_SYSTEM, "this machine: no processor read", nullptr, 0);
+        return finishLoad(handle, QXID_OK, "", &snapshots, reported);
+    });
+}
+
+extern "C" {
 
 int QXID_CALL qxid_load_file(qxid_identification* handle, const char* path, unsigned flags) {
     if (const int status = checkLoad(handle, flags); status != QXID_OK) return status;
