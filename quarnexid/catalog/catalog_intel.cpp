@@ -16,8 +16,9 @@
 //   [ARK]     Intel's product pages: "formerly <code name>", lithography
 //   [dump]    a CPUID dump in tests/dumps
 //   [MRG]     Intel's "Microcode Revision Guidance" (2018-03-06, 2019-08-31): products by CPUID
-//   [Xen]     the Xen hypervisor's speculation controls (xen/arch/x86/spec_ctrl.c), which name the
-//             telecom Atom models the kernel's list leaves out
+//   [Xen]     the Xen hypervisor's x86 code (xen/arch/x86), whose model lists for the store
+//             buffer and lazy-FPU mitigations name the telecom Atom models the kernel's list
+//             leaves out
 // A row marked "uncertain" rests on one source only or on an announcement.
 //
 // Rows are tried from the top and the first match wins: within a model, the
