@@ -261,6 +261,7 @@ TEST(IntelCatalog, TheL3OfLeaf2DescriptorsNamesTheGallatin) {
 TEST(IntelCatalog, UnknownProcessorsAreNotGuessed) {
     const CatalogInput unknown[] = {
         intelInput(6, 0xC4, 0),   // a family 6 model no product uses
+        intelInput(6, 0x6D, 0),   // between the telecom Atoms 65h and 6Eh: no source names it
         intelInput(6, 0xFF, 0),
         intelInput(6, 0x8E, 15),  // a stepping of model 8Eh no product uses
         intelInput(15, 5, 0),     // NetBurst had no model 5

@@ -295,6 +295,16 @@ const SharedDieCase sharedDieCases[] = {
     {Intel, 6, 6, 5, "", "Mendocino", 0, 128},
     {Intel, 6, 7, 3, "", "Tanner", 0, 2048},
     {Intel, 6, 7, 3, "", "Katmai", 0, 512},
+    // The Atom C2000 die: Rangeley's numbers end in 8, Avoton's in 0.
+    {Intel, 6, 0x4D, 8, "Intel(R) Atom(TM) CPU  C2758  @ 2.40GHz", "Rangeley"},
+    {Intel, 6, 0x4D, 8, "Intel(R) Atom(TM) CPU  C2338  @ 1.74GHz", "Rangeley"},
+    {Intel, 6, 0x4D, 8, "Intel(R) Atom(TM) CPU  C2750  @ 2.40GHz", "Avoton"},
+    {Intel, 6, 0x4D, 8, "Intel(R) Atom(TM) CPU  C2550  @ 2.40GHz", "Avoton"},
+    {Intel, 6, 0x56, 5, "Intel(R) Xeon(R) CPU D-1627 @ 2.90GHz", "Hewitt Lake"},
+    {Intel, 6, 0x56, 3, "Intel(R) Xeon(R) CPU D-1541 @ 2.10GHz", "Broadwell-DE"},
+    {Amd, 0x17, 0x20, 1, "AMD Ryzen Embedded R1600", "Banded Kestrel"},
+    {Amd, 0x17, 0x20, 1, "AMD Ryzen Embedded R1505G with Radeon Vega Gfx", "Banded Kestrel"},
+    {Amd, 0x17, 0x20, 1, "AMD Athlon Silver 3050U with Radeon Graphics", "Dali"},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "VIA Eden X4 C4250@1.2+GHz", "Eden X4"},
     {CatalogVendor::centaur, 6, 0xF, 0xE, "ZHAOXIN KaiXian ZX-C+ C4580@2.0GHz", "ZhangJiang"},
 };
@@ -324,6 +334,9 @@ const NamedModelCase namedModelCases[] = {
     {Intel, 5, 5, 0, "P5", "P24CT", "0.6 micron"},
     {Intel, 6, 0x15, 0, "Pentium M", "Tolapai", "90 nm"},
     {Intel, 6, 0x5D, 0, "Silvermont", "SoFIA", "TSMC 28 nm"},
+    // The telecom Atoms the kernel's list leaves out.
+    {Intel, 6, 0x65, 0, "Silvermont", "SoFIA LTE", "TSMC 28 nm"},
+    {Intel, 6, 0x6E, 1, "Airmont", "Cougar Mountain", ""},
     {Intel, 18, 0x06, 0, "Razor Lake", "Razor Lake", ""},
     {Intel, 18, 0x07, 0, "Razor Lake", "Razor Lake-L", ""},
     {Intel, 18, 0x09, 0, "Razor Lake", "Razor Lake-U", ""},
@@ -338,6 +351,8 @@ const NamedModelCase namedModelCases[] = {
     {CatalogVendor::hygon, 0x18, 0x04, 0, "Zen", "", ""},
     {CatalogVendor::hygon, 0x18, 0x08, 0, "Zen", "", ""},
     {CatalogVendor::vortex, 6, 1, 0, "Vortex86DX3", "", ""},
+    // Centaur's CNS core, in the CHA SoC (the sample's signature 00040672h).
+    {CatalogVendor::centaur, 6, 0x47, 2, "CNS", "CHA", "TSMC 16 nm"},
 };
 
 TEST(CatalogTables, NameEveryModelTheListsShow) {

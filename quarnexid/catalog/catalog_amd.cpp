@@ -461,6 +461,11 @@ constexpr CatalogRow rows[] = {
      .codeName = "Raven Ridge", .technology = "GlobalFoundries 14 nm"},  // RG 17h 10h-1Fh (RV-B0/B1); illumos
     {.vendor = A, .family = 0x17, .modelFirst = 0x18, .modelLast = 0x1F, .microarchitecture = "Zen+",
      .codeName = "Picasso", .technology = "GlobalFoundries 12 nm"},  // RG 17h 10h-1Fh (PCO-B1 00810F81h); illumos
+    // The embedded Ryzen R1000 (Zen, 14 nm, two cores) is the Dali (Raven 2) die as Banded Kestrel; one public
+    // table puts it at model 18h, which is the 12 nm Picasso die and so not AMD's 14 nm part (uncertain).
+    {.vendor = A, .family = 0x17, .modelFirst = 0x20, .modelLast = 0x2F, .brandContains = "Embedded R1",
+     .microarchitecture = "Zen", .codeName = "Banded Kestrel", .technology = "GlobalFoundries 14 nm",
+     .example = "AMD Ryzen Embedded R1600"},  // AMD (Ryzen Embedded R1102G-R1606G); public lscpu (DS923+)
     {.vendor = A, .family = 0x17, .modelFirst = 0x20, .modelLast = 0x2F, .microarchitecture = "Zen",
      .codeName = "Dali", .technology = "GlobalFoundries 14 nm"},  // illumos (RV2X-A1 00820F01h)
     // Models 30h-3Fh (SSP, "Starship"): Castle Peak (Threadripper 3000), Rome (EPYC 7002).

@@ -15,6 +15,10 @@
 //   [DS]      the product's datasheet
 //   [ARK]     Intel's product pages: "formerly <code name>", lithography
 //   [dump]    a CPUID dump in tests/dumps
+//   [MRG]     Intel's "Microcode Revision Guidance" (2018-03-06, 2019-08-31): products by CPUID
+//   [Xen]     the Xen hypervisor's x86 code (xen/arch/x86), whose model lists for the store
+//             buffer and lazy-FPU mitigations name the telecom Atom models the kernel's list
+//             leaves out
 // A row marked "uncertain" rests on one source only or on an announcement.
 //
 // Rows are tried from the top and the first match wins: within a model, the
@@ -664,6 +668,11 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_BROADWELL_X; [ucode] BDX-ML B0/M0/R0 06-4f-01: Xeon E5 v4
     {.vendor = I, .family = 6, .modelFirst = 0x4F, .modelLast = 0x4F,
      .microarchitecture = "Broadwell", .codeName = "Broadwell-EP", .technology = "14 nm"},
+    // [ARK] Xeon D-1600, formerly Hewitt Lake, on the Broadwell-DE model (the example spells ARK's number and
+    // base clock in the D-1500's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x56, .modelLast = 0x56,
+     .brandContains = "D-16", .microarchitecture = "Broadwell", .codeName = "Hewitt Lake", .technology = "14 nm",
+     .example = "Intel(R) Xeon(R) CPU D-1627 @ 2.90GHz"},
     // [kernel] INTEL_BROADWELL_D; [ucode] BDX-DE 06-56-0x: Xeon D-1500
     {.vendor = I, .family = 6, .modelFirst = 0x56, .modelLast = 0x56,
      .microarchitecture = "Broadwell", .codeName = "Broadwell-DE", .technology = "14 nm"},
@@ -1068,7 +1077,50 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_AIRMONT (Cherry Trail, Braswell); [ARK] Celeron/Pentium N3000, J3000, formerly Braswell
     {.vendor = I, .family = 6, .modelFirst = 0x4C, .modelLast = 0x4C,
      .microarchitecture = "Airmont", .codeName = "Braswell", .technology = "14 nm"},
-    // [kernel] INTEL_ATOM_SILVERMONT_D (Avoton, Rangeley); [ARK] Atom C2000 (Rangeley shares the model)
+    // The Atom C2000 die is two products: Rangeley, the communications parts, whose processor numbers end in 8
+    // (C2308-C2758), and Avoton, the microserver parts, ending in 0 (C2350-C2750). [ARK] names each.
+    // [ARK] Atom C2308, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2308", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2308  @ 1.25GHz"},
+    // [ARK] Atom C2338, formerly Rangeley (public /proc/cpuinfo)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2338", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2338  @ 1.74GHz"},
+    // [ARK] Atom C2358, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2358", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2358  @ 1.74GHz"},
+    // [ARK] Atom C2508, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2508", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2508  @ 1.25GHz"},
+    // [ARK] Atom C2518, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2518", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2518  @ 1.74GHz"},
+    // [ARK] Atom C2538, formerly Rangeley (public /proc/cpuinfo)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2538", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2538  @ 2.40GHz"},
+    // [ARK] Atom C2558, formerly Rangeley (public /proc/cpuinfo)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2558", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2558  @ 2.40GHz"},
+    // [ARK] Atom C2718, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2718", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2718  @ 2.00GHz"},
+    // [ARK] Atom C2738, formerly Rangeley (ARK's number and clock in the C2000's brand pattern: uncertain)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2738", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2738  @ 2.40GHz"},
+    // [ARK] Atom C2758, formerly Rangeley (public /proc/cpuinfo)
+    {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
+     .brandContains = "C2758", .microarchitecture = "Silvermont", .codeName = "Rangeley", .technology = "22 nm",
+     .example = "Intel(R) Atom(TM) CPU  C2758  @ 2.40GHz"},
+    // [kernel] INTEL_ATOM_SILVERMONT_D (Avoton, Rangeley); [ARK] Atom C2350, C2530, C2550, C2730, C2750, formerly
+    // Avoton (the Rangeley numbers are the rows above)
     {.vendor = I, .family = 6, .modelFirst = 0x4D, .modelLast = 0x4D,
      .microarchitecture = "Silvermont", .codeName = "Avoton", .technology = "22 nm"},
     // [kernel] INTEL_XEON_PHI_KNL; [ARK] Xeon Phi x200
@@ -1087,6 +1139,18 @@ constexpr CatalogRow rows[] = {
     // [kernel] INTEL_ATOM_GOLDMONT_D (Denverton); [ARK] Atom C3000
     {.vendor = I, .family = 6, .modelFirst = 0x5F, .modelLast = 0x5F,
      .microarchitecture = "Goldmont", .codeName = "Denverton", .technology = "14 nm"},
+    // Models 65h and 6Eh: the kernel's list leaves them out (telecom parts, not general purpose). [MRG] lists
+    // CPUID 60650 as the XMM 7272 modem platform; [Xen] names model 65h "SoFIA LTE" among the Silvermont and
+    // Airmont Atoms. Intel's launch of the Atom x3-C3440 (SoFIA LTE, MWC 2015, as reported): up to four
+    // Silvermont cores, made by TSMC at 28 nm like the other SoFIA parts. That the model is this part rests on
+    // the two model lists alone: uncertain.
+    {.vendor = I, .family = 6, .modelFirst = 0x65, .modelLast = 0x65,
+     .microarchitecture = "Silvermont", .codeName = "SoFIA LTE", .technology = "TSMC 28 nm"},
+    // [MRG] CPUID 606E1: Puma 7 home gateway (cable modem SoC); [Xen] names model 6Eh "Cougar Mountain" among the
+    // Silvermont and Airmont Atoms; the Airmont core rests on that grouping and one public table (uncertain); the
+    // process is not published
+    {.vendor = I, .family = 6, .modelFirst = 0x6E, .modelLast = 0x6E,
+     .microarchitecture = "Airmont", .codeName = "Cougar Mountain", .technology = ""},
     // [kernel] INTEL_ATOM_AIRMONT_NP (Lightning Mountain)
     {.vendor = I, .family = 6, .modelFirst = 0x75, .modelLast = 0x75,
      .microarchitecture = "Airmont", .codeName = "Lightning Mountain", .technology = "14 nm"},

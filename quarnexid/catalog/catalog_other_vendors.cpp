@@ -13,7 +13,8 @@
 //   Cyrix     Cyrix's "CPU Detection Guide" (CPUID signatures of the 5x86,
 //             6x86, MediaGX and 6x86MX).
 //   vendor    the vendor's datasheet of that processor.
-//   dump      a public CPUID dump kept in tests/dumps/.
+//   dump      a public CPUID dump kept in tests/dumps/, or the public
+//             InstLatx64 dump it names.
 // A row marked "uncertain" rests on one source only.
 //
 // The microarchitecture is the core design as its vendor named it; the code
@@ -64,6 +65,13 @@ constexpr CatalogRow rows[] = {
     {.vendor = C, .family = 6, .modelFirst = 0xF, .modelLast = 0xF, .steppingFirst = 0xC, .steppingLast = 0xD,
      .microarchitecture = "Isaiah", .codeName = "Isaiah",
      .technology = "40 nm"},  // Linux pmu; VIA (Nano X2, QuadCore) (uncertain)
+
+    // CNS, Centaur's last core, in its CHA server SoC (eight cores, 16 MB L3, AVX-512); sampled, never sold.
+    // Family 6 model 47h stepping 2 with the brand "CentaurHauls CPU @2200MHz": dump InstLatx64
+    // CentaurHauls0040672_CNS; vendor (Centaur's CHA announcement and Microprocessor Report, Dec. 2019:
+    // TSMC 16 nm)
+    {.vendor = C, .family = 6, .modelFirst = 0x47, .modelLast = 0x47, .microarchitecture = "CNS",
+     .codeName = "CHA", .technology = "TSMC 16 nm"},
 
     // VIA sells the ZhangJiang die under its own name: the VIA Eden X4 (brand "VIA Eden X4 C4250@1.2+GHz").
     {.vendor = C, .family = 6, .modelFirst = 0xF, .modelLast = 0xF, .steppingFirst = 0xE, .steppingLast = 0xF,
