@@ -51,7 +51,10 @@ void addNames(RawIdentification& raw, const qxid_identification* id) {
     raw.stepping = qxid_stepping(id);
     raw.displayFamily = qxid_family(id);
     raw.displayModel = qxid_model(id);
-    for (size_t i = 0; i < qxid_flag_count(id); ++i) raw.flags.emplace_back(qxid_flag(id, i));
+    for (size_t i = 0; i < qxid_flag_count(id); ++i) {
+        raw.flags.emplace_back(qxid_flag(id, i));
+        raw.ownFlags.push_back(qxid_flag_is_own(id, i) != 0);
+    }
 }
 
 RawIdentification readRawIdentification(SystemSeam& system) {

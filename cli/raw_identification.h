@@ -31,6 +31,9 @@ struct RawIdentification {
     uint32_t displayFamily = 0;
     uint32_t displayModel = 0;
     std::vector<std::string> flags;  // the set feature flags, lower case, in table order
+    // Which of `flags` are names of Quarnex's own: bits /proc/cpuinfo does
+    // not show, under the kernel's name for them.
+    std::vector<bool> ownFlags;
     // The process mask the queries and this read ran under (the affinity
     // argument + 1); 0 when not known.
     uint32_t affinityMask = 0;

@@ -229,12 +229,15 @@ std::string formatReport(const SessionAnswers& answers, const RawIdentification&
     for (const auto& [label, value] : identification.lines) {
         w.fitted(label, value);
     }
-    std::string flags;
-    for (const std::string& flag : raw.flags) {
-        if (!flags.empty()) flags += ' ';
-        flags += flag;
+    // The names /proc/cpuinfo shows, then those of the bits it keeps out.
+    std::string flags[2];
+    for (size_t i = 0; i < raw.flags.size(); ++i) {
+        std::string& list = flags[i < raw.ownFlags.size() && raw.ownFlags[i] ? 1 : 0];
+        if (!list.empty()) list += ' ';
+        list += raw.flags[i];
     }
-    w.wrapped("CPUID flags", flags);
+    w.wrapped("CPUID flags", flags[0]);
+    if (!flags[1].empty()) w.wrapped("Not in cpuinfo", flags[1]);
 
     w.heading("What a host asking the library gets");
     w.note("The answers of query codes -1 to 36, as the library gives them.");
