@@ -181,6 +181,8 @@ if command -v dpkg-deb >/dev/null 2>&1; then
     dpkg-deb -x "$deb" "$work/root"
   done
   expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'python3' "the Python module's package needs python3"
+  expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnex12 (= ' \
+    "the Python module's package needs the library it loads"
   if [ -e "$build/libquarnexid.so.1" ]; then
     expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnexid1' \
       "the Python module's package needs libquarnexid1"
