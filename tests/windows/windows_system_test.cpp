@@ -48,8 +48,13 @@ TEST(WindowsSystem, SystemReportIsTheSystemInformation) {
     const quarnex::SystemReport report = nativeSeam().systemReport();
     EXPECT_EQ(report.processorCount, info.dwNumberOfProcessors);
     EXPECT_GE(report.processorCount, 1u);
+    // Both widths report what a 32-bit process is told: an x86 processor.
     EXPECT_EQ(report.architecture, PROCESSOR_ARCHITECTURE_INTEL);
-    EXPECT_EQ(report.processorType, info.dwProcessorType);
+    if (info.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64) {
+        EXPECT_EQ(report.processorType, unsigned(PROCESSOR_INTEL_PENTIUM));
+    } else {
+        EXPECT_EQ(report.processorType, info.dwProcessorType);
+    }
     EXPECT_EQ(report.level, info.wProcessorLevel);
 }
 

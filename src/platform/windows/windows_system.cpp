@@ -63,6 +63,14 @@ public:
         report.architecture = info.wProcessorArchitecture;
         report.processorType = info.dwProcessorType;
         report.level = info.wProcessorLevel;
+        // A 64-bit process is told of an x64 processor (architecture 9, type
+        // 8664); a 32-bit one on the same system, of an x86 Pentium-class
+        // one (0, 586): the view the identification's table reads, so that
+        // both DLLs name a processor alike.
+        if (report.architecture == PROCESSOR_ARCHITECTURE_AMD64) {
+            report.architecture = PROCESSOR_ARCHITECTURE_INTEL;
+            report.processorType = PROCESSOR_INTEL_PENTIUM;
+        }
         return report;
     }
 
