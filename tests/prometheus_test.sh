@@ -48,12 +48,18 @@ while IFS= read -r -d '' file; do
 done < <(find "$quarnex_source/tests/dumps" "$quarnex_source/tests/machines" -type f ! -name '*.md' -print0)
 [ "$checked" -gt 40 ] || { echo "FAILED: only $checked machine files checked" >&2; exit 1; }
 echo "ok: promtool check metrics passes on this machine and $checked machine files" >&2
-# Several machines would repeat every series: refused.
-if "$quarnex" --prometheus --dump "$quarnex_source/tests/machines/high-bytes-brand.txt" \
-     --dump "$quarnex_source/tests/machines/high-bytes-brand.txt" >/dev/null 2>&1; then
-  echo "FAILED: --prometheus took two machines" >&2
-  exit 1
-fi
+# Several machines would repeat every series, and another output option
+# would mix two formats: refused with status 2 and a message.
+one="$quarnex_source/tests/machines/high-bytes-brand.txt"
+for arguments in "--dump $one --dump $one" "--json" "--query brand" "--raw" "--list-codes" "--list-cpus"; do
+  status=0
+  # shellcheck disable=SC2086  # the words of the case
+  out="$(timeout 60 "$quarnex" --prometheus $arguments 2>&1 >/dev/null)" || status=$?
+  if [ "$status" != 2 ] || ! grep -q '^quarnex: --prometheus prints the metrics of one machine' <<<"$out"; then
+    echo "FAILED: --prometheus $arguments: status $status, message '$out'" >&2
+    exit 1
+  fi
+done
 
 # The unit's command, with this build's command and a folder of the test's.
 textfiles="$work/textfile"
