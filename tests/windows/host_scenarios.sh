@@ -63,7 +63,7 @@ fail() {
   echo "FAIL: $*" >&2
   status=1
 }
-wine() { "${QUARNEX_WINE:-wine}" "$@"; }
+wine() { command "${QUARNEX_WINE:-wine}" "$@"; }
 # Wine's drive Z: is the Unix root.
 windows_path() { printf 'Z:%s' "$1"; }
 # Every machine file and dump of the tests, sorted.
