@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -52,6 +53,13 @@ std::vector<Sample> known(unsigned value) {
 }
 
 std::string textOf(const char* text) { return text ? text : ""; }
+
+// A clock in megahertz as a sample in whole hertz (rounded here, without the
+// math library, which the command does not link).
+Sample hertzSample(const char* clock, const char* source, double mhz) {
+    const double hz = mhz * 1e6;
+    return {{{"clock", clock}, {"source", source}}, hz < 9e18 ? double(int64_t(hz + 0.5)) : hz};
+}
 
 // The library's "N/A" is no value.
 std::string answerText(const SessionAnswers& answers, int code) {
@@ -193,14 +201,14 @@ void libraryFamilies(std::string& out, const SessionAnswers& answers, const Cloc
         {"core", QV_CORE_CLOCK}, {"bus", QV_BUS_CLOCK}, {"rated", QV_RATED_CLOCK}};
     for (const auto& [clock, code] : libraryClocks) {
         if (answerNumber(answers, code, value) && value > 0) {
-            hertz.push_back({{{"clock", clock}, {"source", "library"}}, std::round(value * 1e6)});
+            hertz.push_back(hertzSample(clock, "library", value));
         }
     }
     if (clocks && clocks->measured) {
         const CommandClock& c = clocks->command;
-        if (c.tscMeasured && c.tscMhz > 0) hertz.push_back({{{"clock", "tsc"}, {"source", "measured"}}, std::round(c.tscMhz * 1e6)});
-        if (c.cpufreqBaseMhz > 0) hertz.push_back({{{"clock", "base"}, {"source", "cpufreq"}}, std::round(c.cpufreqBaseMhz * 1e6)});
-        if (c.cpufreqMaxMhz > 0) hertz.push_back({{{"clock", "max"}, {"source", "cpufreq"}}, std::round(c.cpufreqMaxMhz * 1e6)});
+        if (c.tscMeasured && c.tscMhz > 0) hertz.push_back(hertzSample("tsc", "measured", c.tscMhz));
+        if (c.cpufreqBaseMhz > 0) hertz.push_back(hertzSample("base", "cpufreq", c.cpufreqBaseMhz));
+        if (c.cpufreqMaxMhz > 0) hertz.push_back(hertzSample("max", "cpufreq", c.cpufreqMaxMhz));
     }
     family(out, "quarnex_cpu_clock_hertz",
            "Clocks: the library's answers (source library), the command's own TSC measurement and cpufreq.", hertz);
