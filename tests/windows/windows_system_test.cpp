@@ -42,6 +42,18 @@ TEST(WindowsSystem, ThreadAffinityAnswersThePreviousMask) {
     EXPECT_EQ(nativeSeam().setThreadAffinity(0), 0u);  // refused
 }
 
+// The save and restore of detection: the thread's whole previous mask comes
+// back, also the processors from 32 on that a 64-bit process's mask names.
+TEST(WindowsSystem, ThreadAffinityGivenBackIsTheWholePreviousMask) {
+    AffinityRestorer restore;
+    const DWORD_PTR all = systemAffinity();
+    ASSERT_NE(SetThreadAffinityMask(GetCurrentThread(), all), DWORD_PTR(0));
+    const uint32_t saved = nativeSeam().setThreadAffinity(1);
+    EXPECT_EQ(saved, uint32_t(all));
+    EXPECT_EQ(nativeSeam().setThreadAffinity(saved), 1u);
+    EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), all), all);
+}
+
 TEST(WindowsSystem, SystemReportIsTheSystemInformation) {
     SYSTEM_INFO info{};
     GetSystemInfo(&info);

@@ -28,8 +28,14 @@ public:
         return SetProcessAffinityMask(GetCurrentProcess(), DWORD_PTR(mask)) != 0;
     }
 
+    // In a 64-bit process the previous mask may name processors from 32 on,
+    // which the 32-bit value handed back cuts off: the mask given back
+    // (detection's restore) sets the whole previous mask again.
     uint32_t setThreadAffinity(uint32_t mask) override {
-        return uint32_t(SetThreadAffinityMask(GetCurrentThread(), DWORD_PTR(mask)));
+        const DWORD_PTR wanted = previousThreadMask_ != 0 && mask == uint32_t(previousThreadMask_) ? previousThreadMask_
+                                                                                                    : DWORD_PTR(mask);
+        previousThreadMask_ = SetThreadAffinityMask(GetCurrentThread(), wanted);
+        return uint32_t(previousThreadMask_);
     }
 
     void raisePriority() override {
@@ -149,6 +155,7 @@ private:
 
     char path_[MAX_PATH + 16] = {};
     TolmEntryPoints tolm_;
+    DWORD_PTR previousThreadMask_ = 0;  // what the last setThreadAffinity replaced
 };
 
 constinit WindowsSystem windowsSystem;
