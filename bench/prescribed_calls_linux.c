@@ -6,13 +6,19 @@
  * the floor of any program that answers the sequence on this machine.
  * With DELAY (microseconds) it spins that long between the pin and the walk,
  * as the command works (firmware probe, detection steps) before its walk.
+ * With --topology it also executes, on each processor of the walk, the
+ * leaves without which the identification cannot count packages, cores and
+ * threads: the topology leaves (0Bh and 1Fh with their sub-leaves, AMD's
+ * 8000001Eh and 80000026h) and leaf 1Ah on a hybrid part; their highest
+ * leaves are read once, on the first processor.
  *
- *   quarnex_prescribed_calls AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY] */
+ *   quarnex_prescribed_calls [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY] */
 #define _GNU_SOURCE
 #include <cpuid.h>
 #include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 static int pin(unsigned mask) {
@@ -36,9 +42,62 @@ static unsigned leaf1(void) {
     return a ^ b ^ c ^ d;
 }
 
+struct Limits {
+    unsigned maxStandard, maxExtended;
+    int hybrid, amd;
+};
+
+static struct Limits limits(void) {
+    struct Limits l = {0, 0, 0, 0};
+    unsigned a, b, c, d;
+    __cpuid_count(0, 0, a, b, c, d);
+    l.maxStandard = a;
+    l.amd = b == 0x68747541u;  // "Auth"
+    if (l.maxStandard >= 7) {
+        __cpuid_count(7, 0, a, b, c, d);
+        l.hybrid = (d >> 15) & 1;
+    }
+    __cpuid_count(0x80000000u, 0, a, b, c, d);
+    l.maxExtended = a >= 0x80000000u && a <= 0x800000FFu ? a : 0;
+    return l;
+}
+
+/* Sub-leaves until one whose level type (ECX[15:8]) is 0. */
+static unsigned levels(unsigned leaf) {
+    unsigned sink = 0, a, b, c, d;
+    for (unsigned sub = 0; sub < 8; ++sub) {
+        __cpuid_count(leaf, sub, a, b, c, d);
+        sink ^= a ^ d;
+        if (((c >> 8) & 0xFF) == 0) break;
+    }
+    return sink;
+}
+
+static unsigned topology(const struct Limits* l) {
+    unsigned sink = 0, a, b, c, d;
+    if (l->maxStandard >= 0xB) sink ^= levels(0xB);
+    if (l->maxStandard >= 0x1F) sink ^= levels(0x1F);
+    if (l->maxStandard >= 0x1A && l->hybrid) {
+        __cpuid_count(0x1A, 0, a, b, c, d);
+        sink ^= a;
+    }
+    if (l->amd && l->maxExtended >= 0x8000001Eu) {
+        __cpuid_count(0x8000001Eu, 0, a, b, c, d);
+        sink ^= a ^ b;
+    }
+    if (l->amd && l->maxExtended >= 0x80000026u) sink ^= levels(0x80000026u);
+    return sink;
+}
+
 int main(int argc, char** argv) {
+    const char* program = argv[0];
+    const int withTopology = argc > 1 && strcmp(argv[1], "--topology") == 0;
+    if (withTopology) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4 && argc != 5) {
-        fprintf(stderr, "usage: %s AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY]\n", argv[0]);
+        fprintf(stderr, "usage: %s [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY]\n", program);
         return 2;
     }
     long affinity = atol(argv[1]), instructions = atol(argv[2]), walk = atol(argv[3]);
@@ -46,12 +105,15 @@ int main(int argc, char** argv) {
     const long long delay = argc == 5 ? atoll(argv[4]) : 0;
     pin(1);
     --affinity;
+    struct Limits l = {0, 0, 0, 0};
+    if (withTopology) l = limits();
     for (const long long start = microseconds(); microseconds() - start < delay;) {
     }
     for (long i = 0; i < walk; ++i, --affinity, --instructions) {
         if (!pin(i < 32 ? 1u << i : 0u)) continue;
         sched_yield();
         sink ^= leaf1();
+        if (withTopology) sink ^= topology(&l);
     }
     for (; affinity > 0; --affinity) pin(1);
     for (; instructions > 0; --instructions) sink ^= leaf1();

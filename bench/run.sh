@@ -24,7 +24,7 @@ mkdir -p "$out"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target quarnex_bench quarnex_cli quarnex_shared tolm quarnex_load_host \
-  quarnex_prescribed_calls >/dev/null
+  quarnex_prescribed_calls quarnex_command_trace >/dev/null
 
 quarnex="$build/quarnex"
 "$quarnex" --raw >"$out/this-machine.txt"
@@ -60,6 +60,7 @@ prescribed_affinity=$(sum_counter affinity)
 prescribed_cpuid=$(sum_counter cpuid)
 prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" and .aggregate_name == "median") | .sleeps][0] // 0' "$out/bench.json")
 prescribed="$build/quarnex_prescribed_calls $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+prescribed_topology="$build/quarnex_prescribed_calls --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 # `true` is the cost of starting a process at all, for comparison.
 peers=("$quarnex --json")
 missing="{}"
@@ -77,7 +78,10 @@ add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "Debian package cpuidtool not installed"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
-peers+=("$prescribed" "$prescribed 400")
+peers+=("$prescribed" "$prescribed 400" "$prescribed_topology")
+# Answers alone: the host sequence without the identification.
+answer_commands=("$quarnex --query 8" "$quarnex --list-cpus")
+peers+=("${answer_commands[@]}")
 [ -z "$before_command" ] || peers+=("$before_command")
 # Hyperfine runs one command after the other; on a shared machine the load
 # drifts between them, so the side-by-side run is made in rounds, each with
@@ -99,6 +103,18 @@ hyperfine -N --warmup 5 --runs 50 --export-json "$out/batch.json" "$batch_comman
 hyperfine -N --warmup 20 --runs "$runs" --export-json "$out/load.json" "$build/quarnex_load_host $build/libquarnex.so" \
   >"$out/load.txt" 2>&1
 load_rss=$(/usr/bin/time -v "$build/quarnex_load_host" "$build/libquarnex.so" 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')
+
+# What the command executes beyond the library's calls, per leaf, on the
+# simulated copy of this machine; and simulated servers of 1 to 1024
+# logical processors.
+"$build/quarnex_command_trace" "$out/this-machine.txt" >"$out/leaves.json"
+scale_sizes=(1 2 4 8 16 32 64 128 256 512 1024)
+for n in "${scale_sizes[@]}"; do
+  python3 bench/server_machine.py "$n" >"$out/server-$n.txt"
+  "$build/quarnex_command_trace" --time 21 "$out/server-$n.txt" >"$out/scale-$n.json"
+  hyperfine -N --warmup 3 --runs 21 --export-json "$out/scale-cmd-$n.json" "$quarnex --json --dump $out/server-$n.txt" \
+    >/dev/null 2>&1
+done
 
 echo "== memory, instructions, start-up" >&2
 rss=()
@@ -158,6 +174,9 @@ meta = {
     "library_needed": "$(readelf -d "$build/libquarnex.so" | awk '/NEEDED/ {gsub(/[][]/, "", $5); print $5}' | paste -sd, -)",
     "load_rss_kb": int("$load_rss" or 0),
     "prescribed_command": "$prescribed",
+    "prescribed_topology_command": "$prescribed_topology",
+    "answer_commands": json.loads('''$(printf '%s\n' "${answer_commands[@]}" | jq -R . | jq -sc .)'''),
+    "scale_sizes": [int(n) for n in "${scale_sizes[*]}".split()],
     "before_command": "$before_command",
     "before_revision": "$before_revision",
     "before_syscalls": "$before_syscalls",

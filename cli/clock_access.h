@@ -13,10 +13,21 @@ namespace quarnex::cli {
 // code -1's answer. A hypervisor is added by the caller.
 std::vector<ClockCause> platformClockCauses(const std::string& portAnswer);
 
-// The time-stamp counter timed against the system's own clock over one
-// short window (when `counterPresent`: CPUID leaf 1 EDX bit 4), and the
-// frequencies the system's cpufreq reports where it has them; tscInvariant
-// is left to the caller.
-CommandClock measureCommandClock(bool counterPresent);
+// The counter and the system's clock read together where the command's
+// window opens, at the start of its run; not taken where the build cannot
+// tell that the processor has the counter before it asks CPUID.
+struct ClockStart {
+    bool taken = false;
+    uint64_t ticks = 0;
+    uint64_t clock = 0;  // the system clock's own units
+};
+ClockStart startCommandClock();
+
+// The time-stamp counter timed against the system's own clock (when
+// `counterPresent`: CPUID leaf 1 EDX bit 4) over the window `start` opened,
+// waiting out what is left of 1 ms where less has passed (over 1 ms from
+// now where `start` was not taken), and the frequencies the system's
+// cpufreq reports where it has them; tscInvariant is left to the caller.
+CommandClock measureCommandClock(bool counterPresent, const ClockStart& start);
 
 }  // namespace quarnex::cli

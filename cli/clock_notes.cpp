@@ -65,7 +65,7 @@ bool clocksAnswered(const SessionAnswers& answers) {
     return true;
 }
 
-ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentification& raw) {
+ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentification& raw, const ClockStart& start) {
     ClockNotes notes;
     notes.libraryAnswered = clocksAnswered(answers);
     if (!notes.libraryAnswered) {
@@ -73,7 +73,7 @@ ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentific
                                                : platformClockCauses(answers[QV_FIRMWARE_PROBE]);
         addHypervisor(notes.causes, raw);
     }
-    notes.command = measureCommandClock(raw.leaf1.edx >> 4 & 1);
+    notes.command = measureCommandClock(raw.leaf1.edx >> 4 & 1, start);
     notes.command.tscInvariant = invariantTsc(raw);
     notes.measured = true;
     return notes;

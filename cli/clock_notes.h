@@ -49,7 +49,9 @@ bool clocksAnswered(const SessionAnswers& answers);
 
 // On this machine: the causes the platform finds when the clocks read "N/A"
 // (with a hypervisor last), and the command's measurement.
-ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentification& raw);
+// The measurement's window opened at `start` (startCommandClock).
+struct ClockStart;
+ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentification& raw, const ClockStart& start);
 // For a machine file: the causes the file itself shows; nothing is measured
 // (the command's clock would be this machine's, not the file's).
 ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine);

@@ -22,11 +22,27 @@ std::string countsText(uint32_t packages, uint32_t cores, uint32_t threads) {
            plural(threads, "thread", "threads");
 }
 
+// How a cache's label names the core type whose cache it is.
+struct CoreTypeLabel {
+    const char* type;  // qxid_cache_core_type's text
+    const char* shown;
+};
+constexpr CoreTypeLabel kCoreTypeLabels[] = {
+    {.type = "performance", .shown = " P-core"},
+    {.type = "efficient", .shown = " E-core"},
+    {.type = "other", .shown = " other"},
+};
+
 std::string cacheName(const qxid_identification* id, size_t i) {
     std::string name = "Cache L" + std::to_string(qxid_cache_level(id, i));
     const std::string kind = textOf(qxid_cache_kind(id, i));
     if (kind == "data") name += 'd';
     if (kind == "instruction") name += 'i';
+    // On a hybrid part, the core type whose cache it is.
+    const std::string type = textOf(qxid_cache_core_type(id, i));
+    for (const CoreTypeLabel& label : kCoreTypeLabels) {
+        if (type == label.type) name += label.shown;
+    }
     return name;
 }
 
@@ -35,21 +51,26 @@ std::string sizeText(uint32_t kb) {
     return std::to_string(kb) + " KB";
 }
 
-// With `counted`, how many instances and the threads sharing each; without
-// (not every logical processor was read), the shape alone.
+// With `counted`, how many instances and the threads sharing each (where
+// the cache's leaf names its sharing); without (not every logical processor
+// was read), the shape alone.
 std::string cacheText(const qxid_identification* id, size_t i, bool counted) {
     const unsigned ways = qxid_cache_ways(id, i);
-    const std::string shape = sizeText(qxid_cache_size_kb(id, i)) + ", " +
-                              (ways == QXID_FULLY_ASSOCIATIVE ? std::string("fully associative")
-                                                              : std::to_string(ways) + "-way") +
-                              ", " + std::to_string(qxid_cache_line_bytes(id, i)) + "-byte lines";
-    if (!counted) return shape;
-    const unsigned fewest = qxid_cache_fewest_threads_sharing(id, i);
-    const unsigned most = qxid_cache_threads_sharing(id, i);
-    const std::string threads =
-        fewest == most ? std::to_string(fewest) : std::to_string(fewest) + " to " + std::to_string(most);
-    return std::to_string(qxid_cache_instances(id, i)) + " x " + shape + ", " +
-           (most == 1 ? "one thread each" : threads + " threads each");
+    const unsigned line = qxid_cache_line_bytes(id, i);
+    std::string text = sizeText(qxid_cache_size_kb(id, i)) + ", " +
+                       (ways == QXID_FULLY_ASSOCIATIVE ? std::string("fully associative")
+                        : ways == 0                    ? std::string("associativity not given")
+                                                       : std::to_string(ways) + "-way") +
+                       ", " + (line != 0 ? std::to_string(line) + "-byte lines" : std::string("line size not given"));
+    const unsigned instances = qxid_cache_instances(id, i);
+    if (counted && instances != 0) {
+        const unsigned fewest = qxid_cache_fewest_threads_sharing(id, i);
+        const unsigned most = qxid_cache_threads_sharing(id, i);
+        const std::string threads =
+            fewest == most ? std::to_string(fewest) : std::to_string(fewest) + " to " + std::to_string(most);
+        text = std::to_string(instances) + " x " + text + ", " + (most == 1 ? "one thread each" : threads + " threads each");
+    }
+    return text;
 }
 
 // The level, and where the next one's instructions are all there but the
@@ -112,6 +133,9 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
             add("In all", plural(packages * cores, "core", "cores") + ", " +
                               plural(packages * threads, "thread", "threads"));
         }
+    } else if (qxid_counts_inferred(id) != 0) {
+        add("Topology", countsText(packages, cores, threads) +
+                            "; the efficient cores, which the dump does not list, inferred from the topology leaves");
     } else {
         add("Topology", "per package " + (cores != 0 ? plural(cores, "core", "cores") + ", " : "") +
                             plural(threads, "thread", "threads") + ", as the topology leaves name them");
@@ -138,8 +162,6 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
         const char* micro = qxid_core_type_microarchitecture(id, i);
         value += micro ? std::string(", ") + micro : std::string(", microarchitecture unknown");
         value += " (type " + hex(qxid_core_type_native(id, i)) + ")";
-        if (!complete) value += ", among the processors read";
-        add(label, value);
         // The APIC IDs of the processors of that type.
         std::vector<uint32_t> ids;
         for (size_t p = 0; p < qxid_processor_count(id); ++p) {
@@ -148,6 +170,12 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
                 ids.push_back(apic);
             }
         }
+        if (qxid_counts_inferred(id) != 0) {
+            if (ids.empty()) value += ", inferred: none of them was listed";
+        } else if (!complete) {
+            value += ", among the processors read";
+        }
+        add(label, value);
         if (!ids.empty()) add("  APIC IDs", apicText(ids));
     }
     add("x86-64 level", levelText(id));
@@ -160,8 +188,13 @@ std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_
     const std::string apic = apicText(apicIds);
     add("APIC IDs", apic.empty() ? std::string("(not reported)") : apic);
     const size_t caches = qxid_cache_count(id);
-    if (caches == 0) add("Caches", "unknown (no leaf 4 or 8000001D)");
+    bool sharingNamed = true;
+    for (size_t i = 0; i < caches; ++i) sharingNamed = sharingNamed && qxid_cache_instances(id, i) != 0;
+    if (caches == 0) add("Caches", "unknown (no cache leaf names one)");
     if (caches != 0 && !complete) add("Caches", "instances not counted: not every logical processor was read");
+    if (caches != 0 && complete && !sharingNamed) {
+        add("Caches", "instances not counted: leaves 2, 80000005 and 80000006 name no sharing");
+    }
     for (size_t i = 0; i < caches; ++i) add(cacheName(id, i), cacheText(id, i, complete));
     return lines;
 }

@@ -17,18 +17,21 @@
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
+#include "cli/clock_access.h"
 #include "cli/clock_notes.h"
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
 #include "cli/identification_report.h"
 #include "cli/identified_processor.h"
 #include "cli/processor_list.h"
+#include "cli/processor_visits.h"
 #include "cli/prometheus.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
 #include "cli/report.h"
 #include "cli/terminal.h"
 #include "platform/system.h"
+#include "quarnexid/api/captured_system.h"
 #include "sim/machine_reader.h"
 #include "sim/simulator.h"
 
@@ -170,29 +173,65 @@ struct MachineResult {
     cli::ClockNotes clocks;
 };
 
-// The identification first: quarnexid reads every logical processor on
-// threads of its own, among those the process may use (on Windows the
-// process mask, which the queries then narrow). Then the host sequence, and
-// CPUID read directly on the processor the last query left the process on.
-MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, std::string& error) {
+// The processor a process mask selects where it selects one alone; -1
+// otherwise.
+int soleProcessor(uint32_t mask) {
+    if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
+    int cpu = 0;
+    while (!(mask >> cpu & 1)) ++cpu;
+    return cpu;
+}
+
+// The host sequence, the library's walk reading each logical processor it
+// pins the process to for the identification as well, and the processors
+// it did not pin to read after it: every processor is visited once. Then
+// what CPUID itself says on the processor the queries ran on, from the
+// leaves read there where that is one processor read in full. Answers
+// alone (`identify` false) take the host sequence alone.
+MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hooks, bool identify, std::string& error) {
     MachineResult result;
+    if (!identify) {
+        result.answers = cli::runHostSequence(affinityArg, hooks);
+        return result;
+    }
     result.identification.reset(qxid_create());
     if (!result.identification) throw std::bad_alloc();
-    if (qxid_load_system(result.identification.get(), 0) != QXID_OK) {
+    const uint32_t mask = uint32_t(affinityArg) + 1;
+    SystemSeam& below = seam();
+    cli::ProcessorVisits visits(below);
+    installSeam(&visits);
+    result.answers = cli::runHostSequence(affinityArg, hooks);
+    visits.visitTheRest(mask);
+    installSeam(&below);
+    const int queried = soleProcessor(mask);
+    idlib::SystemReadings& readings = visits.readings();
+    const bool fromReadings = queried >= 0 && readings.complete(uint32_t(queried));
+    cli::RawIdentification raw;
+    if (fromReadings) {
+        raw = cli::rawIdentificationOf(
+            [&](uint32_t leaf, uint32_t subleaf) { return readings.leafOf(uint32_t(queried), leaf, subleaf); });
+    }
+    if (readings.load(result.identification.get(), below.systemReport().processorCount) != QXID_OK) {
         error = qxid_message(result.identification.get());
         return result;
     }
-    result.answers = cli::runHostSequence(affinityArg, hooks);
-    result.raw = cli::readRawIdentification(seam());
-    result.raw.affinityMask = uint32_t(affinityArg) + 1;
+    if (fromReadings) {
+        cli::addNames(raw, result.identification.get());
+        result.raw = std::move(raw);
+    } else {
+        result.raw = cli::readRawIdentification(seam());
+    }
+    result.raw.affinityMask = mask;
     return result;
 }
 
 // The same for the machine the installed simulator describes, whose machine
 // file's bytes `text` are.
-MachineResult examineMachine(const std::string& name, const std::string& text, int affinityArg, std::string& error) {
+MachineResult examineMachine(const std::string& name, const std::string& text, int affinityArg, bool identify,
+                             std::string& error) {
     MachineResult result;
     result.answers = cli::runHostSequence(affinityArg, {});
+    if (!identify) return result;
     result.raw = cli::readRawIdentification(seam());
     result.raw.affinityMask = uint32_t(affinityArg) + 1;
     result.identification.reset(qxid_create());
@@ -338,14 +377,15 @@ int run(int argc, char** argv) {
         }
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
+        const cli::ClockStart clockStart = cli::startCommandClock();
         cli::ScopedComponentNotice notice;
         std::string error;
-        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), error);
+        MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), options.queries.empty(), error);
         if (!error.empty()) {
             std::cerr << "quarnex: " << error << '\n';
             return kReadError;
         }
-        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw);
+        if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw, clockStart);
         print(result, options, nullptr, false, colour);
         return 0;
     }
@@ -382,7 +422,7 @@ int run(int argc, char** argv) {
         {
             sim::ScopedSimulator installed(simulator);
             resetModuleState();  // every machine starts from the load-time state
-            result = examineMachine(names[i], texts[i], affinityArg, error);
+            result = examineMachine(names[i], texts[i], affinityArg, options.queries.empty(), error);
         }
         // The same bytes the simulator took: a failure here is not expected.
         if (!error.empty()) return usageError(error);

@@ -85,9 +85,18 @@ sim::Machine collectThisMachine() {
     if (!hardwareAccessBound()) bindHardwareAccess();
     machine.tolmAbsent = !hardwareAccessBound();
     const SystemReport report = system.systemReport();
-    const uint32_t count = report.processorCount > 32 ? 32 : report.processorCount;
+    // Every processor the process can be pinned to where a 32-bit mask
+    // cannot name them all (an offline one is passed over), as many as a
+    // machine file holds; else the first 32 the system reports.
+    const uint32_t pinnable = system.pinnableProcessors();
+    const bool wide = pinnable > 32;
+    uint32_t count = wide ? pinnable : report.processorCount > 32 ? 32 : report.processorCount;
+    if (count > uint32_t(sim::kMaxLogicalProcessors)) count = uint32_t(sim::kMaxLogicalProcessors);
     for (uint32_t i = 0; i < count; ++i) {
-        if (!system.setProcessAffinity(1u << i)) break;
+        if (!system.pinProcess(i)) {
+            if (wide) continue;
+            break;
+        }
         sim::LogicalProcessor cpu = collectProcessor(system);
         collectRegisters(cpu);
         machine.cpus.push_back(std::move(cpu));

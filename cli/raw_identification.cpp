@@ -24,18 +24,33 @@ struct IdentificationFree {
     void operator()(qxid_identification* id) const { qxid_destroy(id); }
 };
 
-}  // namespace
-
-RawIdentification readRawIdentification(SystemSeam& system) {
-    RawIdentification raw;
-    raw.maxStandardLeaf = system.cpuid(0, 0).eax;
-    if (raw.maxStandardLeaf >= 1) raw.leaf1 = system.cpuid(1, 0);
+// The leaves the report shows as they are.
+void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
+    raw.maxStandardLeaf = leaf(0, 0).eax;
+    if (raw.maxStandardLeaf >= 1) raw.leaf1 = leaf(1, 0);
     // The extended leaves where leaf 80000000h answers one of them (a
     // processor without them answers a standard leaf's data there).
-    const uint32_t extended = system.cpuid(0x80000000u, 0).eax;
+    const uint32_t extended = leaf(0x80000000u, 0).eax;
     raw.maxExtendedLeaf = extended >= 0x80000000u && extended <= 0x800000FFu ? extended : 0;
-    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = system.cpuid(0x80000001u, 0);
-    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = system.cpuid(0x80000007u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000001u) raw.extendedLeaf1 = leaf(0x80000001u, 0);
+    if (raw.maxExtendedLeaf >= 0x80000007u) raw.extendedLeaf7 = leaf(0x80000007u, 0);
+}
+
+}  // namespace
+
+void addNames(RawIdentification& raw, const qxid_identification* id) {
+    raw.vendor = trimmed(qxid_vendor(id));
+    raw.brand = qxid_brand(id) ? qxid_brand(id) : "";
+    raw.hypervisor = qxid_hypervisor(id) ? qxid_hypervisor(id) : "";
+    raw.stepping = qxid_stepping(id);
+    raw.displayFamily = qxid_family(id);
+    raw.displayModel = qxid_model(id);
+    for (size_t i = 0; i < qxid_flag_count(id); ++i) raw.flags.emplace_back(qxid_flag(id, i));
+}
+
+RawIdentification readRawIdentification(SystemSeam& system) {
+    RawIdentification raw =
+        rawIdentificationOf([&system](uint32_t leaf, uint32_t subleaf) { return system.cpuid(leaf, subleaf); });
 
     // The names from this processor's leaves, through quarnexid: a machine of
     // this one processor.
@@ -46,13 +61,13 @@ RawIdentification readRawIdentification(SystemSeam& system) {
     std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
     if (!id) throw std::bad_alloc();
     if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
-    raw.vendor = trimmed(qxid_vendor(id.get()));
-    raw.brand = qxid_brand(id.get()) ? qxid_brand(id.get()) : "";
-    raw.hypervisor = qxid_hypervisor(id.get()) ? qxid_hypervisor(id.get()) : "";
-    raw.stepping = qxid_stepping(id.get());
-    raw.displayFamily = qxid_family(id.get());
-    raw.displayModel = qxid_model(id.get());
-    for (size_t i = 0; i < qxid_flag_count(id.get()); ++i) raw.flags.emplace_back(qxid_flag(id.get(), i));
+    addNames(raw, id.get());
+    return raw;
+}
+
+RawIdentification rawIdentificationOf(const LeafReader& leaf) {
+    RawIdentification raw;
+    readLeaves(raw, leaf);
     return raw;
 }
 

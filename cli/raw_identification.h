@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "platform/system.h"
+#include "quarnexid.h"
 
 namespace quarnex::cli {
 
@@ -36,5 +39,12 @@ struct RawIdentification {
 // names (vendor, brand, flags, hypervisor) as quarnexid gives them for that
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
+
+// The same in two steps: from that processor's leaves read already (`leaf`
+// answers every leaf read here), then the names the identification `names`
+// gives them, loaded with that processor first.
+using LeafReader = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
+RawIdentification rawIdentificationOf(const LeafReader& leaf);
+void addNames(RawIdentification& raw, const qxid_identification* names);
 
 }  // namespace quarnex::cli

@@ -5,7 +5,7 @@
 #   libquarnexid1    (idlibrary)    libquarnexid.so.1
 #   libquarnex-dev   (development)  quarnex.h, quarnexid.h, quarnexid.hpp, libquarnex.so,
 #                                   libquarnexid.so, quarnexid(3), CMake and pkg-config files
-#   quarnex          (command)      /usr/bin/quarnex, its man page, bash and zsh completions,
+#   quarnex          (command)      /usr/bin/quarnex, its man pages, bash and zsh completions,
 #                                   quarnex-prometheus.service (the metrics at boot)
 #   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
 #

@@ -4,7 +4,8 @@
 #       libquarnex.so.12), the component libtolm.so.1 beside it, quarnex.h,
 #       the identification library libquarnexid.so (SONAME libquarnexid.so.1)
 #       with quarnexid.h, quarnexid.hpp and its man page quarnexid(3),
-#       the quarnex command with its man page and bash and zsh completions,
+#       the quarnex command with its man pages (quarnex(1), quarnex-machine(5))
+#       and bash and zsh completions,
 #       the CMake package (find_package(Quarnex) gives Quarnex::quarnex and
 #       Quarnex::quarnexid), the pkg-config files quarnex.pc and
 #       quarnexid.pc and the Python module (in the interpreter's own folder).
@@ -128,7 +129,7 @@ else()
   #   libquarnex-dev     quarnex.h, quarnexid.h, quarnexid.hpp, libquarnex.so,
   #                      libquarnexid.so, quarnexid(3), the CMake and pkg-config
   #                      files (one CMake package names both libraries)
-  #   quarnex            the command, its man page and shell completions
+  #   quarnex            the command, its man pages and shell completions
   #   python3-quarnex    the Python module
   install(TARGETS quarnex_shared EXPORT QuarnexTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
@@ -137,9 +138,10 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/include/quarnex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
           COMPONENT development)
   install(TARGETS quarnex_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT command)
-  # The man pages, compressed as the man readers expect them.
+  # The man pages, compressed as the man readers expect them: the command's,
+  # the machine-file format's and the identification library's.
   find_program(QUARNEX_GZIP gzip REQUIRED)
-  set(QUARNEX_MAN_PAGES quarnex.1)
+  set(QUARNEX_MAN_PAGES quarnex.1 quarnex-machine.5)
   if(TARGET quarnexid)
     list(APPEND QUARNEX_MAN_PAGES quarnexid.3)
   endif()
@@ -151,6 +153,7 @@ else()
   endforeach()
   add_custom_target(quarnex_man ALL DEPENDS ${QUARNEX_MAN_OUTPUTS})
   install(FILES ${CMAKE_BINARY_DIR}/quarnex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+  install(FILES ${CMAKE_BINARY_DIR}/quarnex-machine.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5 COMPONENT command)
   if(TARGET quarnexid)
     # The identification library: its own package, its own SONAME counter
     # (quarnexid/abi/abi.sh says when it moves); the headers, the link, the

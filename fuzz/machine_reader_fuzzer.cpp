@@ -1,5 +1,5 @@
 // Fuzz target: the machine-file readers. Any bytes give either a machine of
-// 1 to 64 logical processors or an error that names the file; a machine read
+// 1 to 1024 logical processors or an error that names the file; a machine read
 // back from its native writing has the same CPUID answers, registers,
 // component and system report.
 #include <cstdio>

@@ -38,7 +38,9 @@
  * MACHINE FILES
  *   qxid_load_file and qxid_load_buffer read the machine-file format that
  *   `quarnex --raw` writes, and the public CPUID dump spellings that
- *   `quarnex --dump` reads, up to 16 MiB. See quarnexid(3).
+ *   `quarnex --dump` reads, up to 16 MiB. The format, the spellings and the
+ *   messages of a refused file are described in quarnex-machine(5)
+ *   (man/quarnex-machine.5 in the source tree). See quarnexid(3).
  *
  * COMPATIBILITY
  *   SONAME libquarnexid.so.1. Functions are only ever added; status values
@@ -153,6 +155,10 @@ QXID_API unsigned QXID_CALL qxid_packages(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_cores_per_package(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_threads_per_package(const qxid_identification *id);
 QXID_API int QXID_CALL qxid_counts_complete(const qxid_identification *id);
+/* 1 where a hybrid part's processors read were all of one core type and the
+ * counts add the other type's cores from the package's count of threads the
+ * topology leaves name, one thread each (qxid_counts_complete is then 0). */
+QXID_API int QXID_CALL qxid_counts_inferred(const qxid_identification *id);
 /* 0 when the packages differ (counts are then the first package's). */
 QXID_API int QXID_CALL qxid_packages_alike(const qxid_identification *id);
 /* What the topology leaves name per package, beyond what was read. */
@@ -180,7 +186,12 @@ QXID_API int QXID_CALL qxid_processor_apic_id(const qxid_identification *id, siz
 QXID_API const char *QXID_CALL qxid_processor_core_type(const qxid_identification *id, size_t index);
 
 /* ---- Caches ------------------------------------------------------------ */
-/* One entry per kind of cache, by level, then data, instruction, unified. */
+/* One entry per kind of cache, by level, then data, instruction, unified;
+ * on a hybrid part one per core type too. From the deterministic cache
+ * leaves (4, 8000001Dh); a level they do not name from leaf 2's descriptors
+ * (Intel) or 80000005h and 80000006h (the other vendors), which name no
+ * sharing. qxid_cache_ways and qxid_cache_line_bytes answer 0 where the
+ * leaf gives no count (a reserved or "see leaf 4" associativity code). */
 #define QXID_FULLY_ASSOCIATIVE 0xFFFFFFFFu /* qxid_cache_ways of a fully associative cache */
 QXID_API size_t QXID_CALL qxid_cache_count(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_cache_level(const qxid_identification *id, size_t index);
@@ -191,12 +202,16 @@ QXID_API unsigned QXID_CALL qxid_cache_line_bytes(const qxid_identification *id,
 /* The most logical processors sharing one instance, the fewest (less than
  * the most where the instances differ), and the instances, counted on the
  * processors read (all of them where qxid_counts_complete answers 1); 0
- * where they were not counted. */
+ * where they were not counted (among them every cache of leaf 2, 80000005h
+ * or 80000006h). */
 QXID_API unsigned QXID_CALL qxid_cache_threads_sharing(const qxid_identification *id, size_t index);
 QXID_API unsigned QXID_CALL qxid_cache_fewest_threads_sharing(const qxid_identification *id, size_t index);
 QXID_API unsigned QXID_CALL qxid_cache_instances(const qxid_identification *id, size_t index);
-/* The core type whose cache it is on a hybrid part; NULL where it is not
- * known or the part is not hybrid. */
+/* The core type whose cache it is on a hybrid part ("performance",
+ * "efficient", "other"): every instance serves processors of that type
+ * alone. NULL where several core types share it, where the part is not
+ * hybrid, and where not every processor was read and the cache's leaf does
+ * not confine it to one core. */
 QXID_API const char *QXID_CALL qxid_cache_core_type(const qxid_identification *id, size_t index);
 
 /* ---- The platform ------------------------------------------------------ */

@@ -219,7 +219,7 @@ def identification(dump=None, data=None, name=None):
     machine file or CPUID dump at the path `dump` (or held in the bytes
     `data`): the "identification" object of `quarnex --json` as a dict
     ({"format", "vendor", "microarchitecture", "code_name", "core_types":
-    [...], "caches": [...], "x86_64_level", "flags": [...], ...}; None for
+    [...], "caches": [...], "x86_64_level", "flags": [...], "counts_inferred", ...}; None for
     what is unknown). Raises IdentificationError when the machine cannot be
     read."""
     return load_identification().identification(dump, data, name)

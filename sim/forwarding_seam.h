@@ -14,6 +14,8 @@ public:
     uint64_t readTimeStampCounter() override { return inner_.readTimeStampCounter(); }
     bool setProcessAffinity(uint32_t mask) override { return inner_.setProcessAffinity(mask); }
     uint32_t setThreadAffinity(uint32_t mask) override { return inner_.setThreadAffinity(mask); }
+    uint32_t pinnableProcessors() override { return inner_.pinnableProcessors(); }
+    bool pinProcess(uint32_t index) override { return inner_.pinProcess(index); }
     void raisePriority() override { inner_.raisePriority(); }
     void restorePriority() override { inner_.restorePriority(); }
     void sleepMs(uint32_t ms) override { inner_.sleepMs(ms); }

@@ -11,7 +11,7 @@
 
 namespace quarnex::sim {
 
-inline constexpr int kMaxLogicalProcessors = 64;
+inline constexpr int kMaxLogicalProcessors = 1024;
 
 // Key of a CPUID answer: leaf in the high half, sub-leaf in the low half.
 inline uint64_t cpuidKey(uint32_t leaf, uint32_t subleaf) {

@@ -9,7 +9,11 @@ Simulator::Simulator(Machine machine) : machine_(std::move(machine)), memory_(ma
     pmTimerPort_ = memory_.pmTimerPort();
     apic_.resize(machine_.cpus.size());
     pci_ = machine_.pci;
-    const size_t n = machine_.cpus.size();
+    windows_ = machine_.os.has_value();
+    size_t n = machine_.cpus.size();
+    if (windows_ && n > kWindowsGroupSize) n = kWindowsGroupSize;
+    if (windows_ && !kSixtyFourBitProcess && n > 32) n = 32;
+    visible_ = uint32_t(n);
     allMask_ = n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
     processMask_ = allMask_;
     threadMask_ = allMask_;
@@ -38,6 +42,20 @@ bool Simulator::setProcessAffinity(uint32_t mask) {
     processMask_ = mask;
     threadMask_ = mask;
     updateCurrentCpu();
+    return true;
+}
+
+// A 32-bit Windows process sees at most 32 processors, every one of which
+// its masks name; elsewhere the process is pinned past its masks.
+uint32_t Simulator::pinnableProcessors() { return windows_ && !kSixtyFourBitProcess ? 0 : visible_; }
+
+bool Simulator::pinProcess(uint32_t index) {
+    if (pinnableProcessors() == 0) return SystemSeam::pinProcess(index);
+    ++counters_.processAffinity;
+    if (index >= visible_) return false;
+    processMask_ = index < 64 ? uint64_t(1) << index : 0;
+    threadMask_ = processMask_;
+    currentCpu_ = int(index);
     return true;
 }
 

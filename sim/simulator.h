@@ -19,6 +19,11 @@ inline constexpr double kPmTimerMhz = 3.579545;
 // Power-management-timer ticks per millisecond of sleep.
 inline constexpr double kPmTicksPerMs = 3579.545;
 
+// Windows forms processor groups of up to 64 logical processors; a process
+// runs in one. The simulated process is as wide as the build.
+inline constexpr size_t kWindowsGroupSize = 64;
+inline constexpr bool kSixtyFourBitProcess = sizeof(void*) == 8;
+
 // The physical page of the local-APIC registers.
 inline constexpr uint32_t kApicPageAddress = 0xFEE00000u;
 inline constexpr uint32_t kApicPageLength = 0x1000u;
@@ -34,6 +39,8 @@ public:
     uint64_t readTimeStampCounter() override;
     bool setProcessAffinity(uint32_t mask) override;
     uint32_t setThreadAffinity(uint32_t mask) override;
+    uint32_t pinnableProcessors() override;
+    bool pinProcess(uint32_t index) override;
     void raisePriority() override;
     void restorePriority() override;
     void sleepMs(uint32_t ms) override;
@@ -48,8 +55,12 @@ public:
 
     const Machine& machine() const { return machine_; }
     // The logical processor the simulated thread runs on: the lowest set bit
-    // of the thread mask.
+    // of the thread mask, or the one the process was pinned to past it.
     int currentCpu() const { return currentCpu_; }
+    // The logical processors the simulated process sees: every one on a
+    // Linux-like system; on Windows (an `os` line) those of its processor
+    // group of 64, the group's first 32 in a 32-bit process.
+    uint32_t visibleProcessors() const { return visible_; }
     uint64_t processMask() const { return processMask_; }
     uint64_t threadMask() const { return threadMask_; }
 
@@ -122,6 +133,8 @@ private:
     void pciOut(uint32_t port, uint32_t value, int width);
 
     Machine machine_;
+    uint32_t visible_ = 1;
+    bool windows_ = false;
     uint64_t allMask_ = 0;
     uint64_t processMask_ = 0;
     uint64_t threadMask_ = 0;

@@ -256,7 +256,7 @@ TEST(CatalogUnknownProcessor, GetsNoRow) {
         signature(CatalogVendor::amd, 0x19, 0xB0, 0),   // past every Zen 3 and Zen 4 range
         signature(CatalogVendor::amd, 0x17, 0x80, 0),   // between the Zen 2 lines
         signature(CatalogVendor::amd, 0x1A, 0x30, 0),   // between the Zen 5 lines
-        signature(CatalogVendor::hygon, 0x18, 0x04, 0), // Hygon's generation after Dhyana
+        signature(CatalogVendor::hygon, 0x18, 0x0C, 0), // past the C86 generations the lists show
         signature(CatalogVendor::hygon, 0x18, 0x10, 0), // past Dhyana
         signature(CatalogVendor::hygon, 0x17, 0x01, 1), // AMD's numbers, Hygon's name
         signature(CatalogVendor::unknown, 0x17, 0x01, 1),

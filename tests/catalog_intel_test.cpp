@@ -239,6 +239,24 @@ TEST(IntelCatalog, TheL2OfLeaf2Descriptors) {
     }
 }
 
+// The L3 of the NetBurst Xeon MP and the Pentium 4 Extreme Edition shows in
+// leaf 2's descriptors alone (no leaf 4): a Gallatin's 2 MB (25h) names it.
+TEST(IntelCatalog, TheL3OfLeaf2DescriptorsNamesTheGallatin) {
+    const quarnex::sim::Machine machine = quarnex::testing::machineFromText(
+        "quarnex-machine 1\n"
+        "cpuid 0 00000002 756E6547 6C65746E 49656E69\n"
+        "cpuid 1 00000F25 00010800 00004400 BFEBFBFF\n"
+        "cpuid 2 665B5001 00000000 00000000 007B2540\n");
+    quarnex::testing::MachineCpuidSource cpu(machine, 0);
+    std::string brand;
+    const CatalogInput input = quarnex::catalog::catalogInputFromCpuid(cpu, brand);
+    EXPECT_EQ(input.l3Kb, 2048u);
+    EXPECT_EQ(input.l2Kb, 512u);  // 7Bh
+    const CatalogRow* row = quarnex::catalog::findCatalogRow(input);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->codeName, "Gallatin");
+}
+
 // What the table does not know stays unknown: no nearby row is borrowed.
 TEST(IntelCatalog, UnknownProcessorsAreNotGuessed) {
     const CatalogInput unknown[] = {

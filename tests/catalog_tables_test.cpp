@@ -112,6 +112,42 @@ TEST_P(CatalogTable, EveryConditionalRowHasTheDieBehindIt) {
     }
 }
 
+// Every row with a brand or cache condition carries what a real processor of
+// its line reports; that example, at the row's family, first model and first
+// stepping, reaches the row itself: a condition no real brand string or cache
+// meets fails here, and so does a row an earlier one takes the example from.
+TEST_P(CatalogTable, EveryConditionalRowIsReachedByItsExample) {
+    const std::span<const CatalogRow> rows = GetParam().rows();
+    size_t conditional = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CatalogRow& row = rows[i];
+        if (unconditional(row)) {
+            EXPECT_EQ(row.example, nullptr) << "row " << i << " (" << row.codeName << ")";
+            EXPECT_EQ(row.exampleKb, 0u) << "row " << i << " (" << row.codeName << ")";
+            continue;
+        }
+        ++conditional;
+        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName + ", " + row.microarchitecture + ")");
+        if (row.brandContains != nullptr) {
+            ASSERT_NE(row.example, nullptr) << "a brand condition without the brand string it matches";
+        }
+        if (row.cache != CacheCondition::none) {
+            ASSERT_NE(row.exampleKb, 0u) << "a cache condition without the cache size it matches";
+        }
+        const CatalogInput input{.vendor = row.vendor, .family = row.family, .model = row.modelFirst,
+                                 .stepping = row.steppingFirst,
+                                 .brand = row.example != nullptr ? std::string_view(row.example) : std::string_view(),
+                                 .l2Kb = row.cache == CacheCondition::l2 ? row.exampleKb : 0,
+                                 .l3Kb = row.cache == CacheCondition::l3 ? row.exampleKb : 0};
+        const CatalogRow* found = findCatalogRow(input);
+        EXPECT_EQ(found, &row) << "\"" << (row.example ? row.example : "") << "\" reaches "
+                               << (found ? std::string("row ") + std::to_string(found - rows.data()) + " (" +
+                                               found->codeName + ")"
+                                         : std::string("no row"));
+    }
+    EXPECT_GT(conditional, 0u);
+}
+
 TEST(CatalogTables, EachHoldsOnlyItsVendors) {
     for (const CatalogRow& row : intelCatalog()) EXPECT_EQ(row.vendor, CatalogVendor::intel);
     for (const CatalogRow& row : amdCatalog())
@@ -198,6 +234,122 @@ TEST(CatalogTables, KnowEveryFixtureDump) {
         EXPECT_STRNE(row->microarchitecture, "") << file;
     });
     EXPECT_GT(dumps, 0);
+}
+
+// One die sold under several published code names: the brand string (or,
+// before brand strings told them apart, the cache) names the product, as
+// the processors write them.
+struct SharedDieCase {
+    CatalogVendor vendor;
+    uint32_t family, model, stepping;
+    const char* brand;
+    const char* codeName;
+    uint32_t l3Kb = 0;
+    uint32_t l2Kb = 0;
+};
+
+constexpr CatalogVendor Intel = CatalogVendor::intel;
+constexpr CatalogVendor Amd = CatalogVendor::amd;
+
+const SharedDieCase sharedDieCases[] = {
+    {Amd, 0x1A, 0x24, 0, "AMD Ryzen AI 9 HX 470 w/ Radeon 890M", "Gorgon Point"},
+    {Amd, 0x1A, 0x24, 0, "AMD Ryzen AI 9 HX 370 w/ Radeon 890M", "Strix Point"},
+    {Amd, 0x1A, 0x60, 0, "AMD Ryzen AI 7 450 w/ Radeon 860M", "Gorgon Point"},
+    {Amd, 0x1A, 0x60, 0, "AMD Ryzen AI 7 350 w/ Radeon 860M", "Krackan Point"},
+    {Amd, 0x19, 0x50, 0, "AMD Ryzen 7 PRO 5875U with Radeon Graphics", "Barcelo"},
+    {Amd, 0x19, 0x50, 0, "AMD Ryzen 7 5800U with Radeon Graphics", "Cezanne"},
+    {Amd, 0x19, 0x78, 0, "AMD Ryzen 5 8540U w/ Radeon 740M Graphics", "Hawk Point"},
+    {Amd, 0x19, 0x78, 0, "AMD Ryzen 5 8500G w/ Radeon 740M Graphics", "Phoenix 2"},
+    {Intel, 6, 0xB7, 1, "Intel(R) Core(TM) 7 251TE", "Bartlett Lake-S"},
+    {Intel, 6, 0xB7, 1, "13th Gen Intel(R) Core(TM) i7-13700K", "Raptor Lake-S"},
+    {Intel, 6, 0x0F, 7, "Intel(R) Xeon(R) CPU           X3210  @ 2.13GHz", "Kentsfield"},
+    {Intel, 6, 0x0F, 7, "Intel(R) Xeon(R) CPU           E5345  @ 2.33GHz", "Clovertown"},
+    {Intel, 6, 0x9E, 13, "Intel(R) Core(TM) i7-9750HF CPU @ 2.60GHz", "Coffee Lake-H"},
+    {Intel, 6, 0x17, 6, "Intel(R) Core(TM)2 Extreme CPU Q9300  @ 2.53GHz", "Penryn"},
+    {Intel, 6, 0x17, 7, "Intel(R) Core(TM)2 Quad  CPU   Q9300  @ 2.50GHz", "Yorkfield"},
+    {Intel, 6, 0x17, 10, "Intel(R) Celeron(R) CPU        900  @ 2.20GHz", "Penryn"},
+    {Intel, 6, 0x17, 10, "Intel(R) Celeron(R) CPU        E3300  @ 2.50GHz", "Wolfdale"},
+    {Intel, 6, 0x17, 10, "Intel(R) Core(TM)2 Duo CPU     U9400  @ 1.40GHz", "Penryn"},
+    {Intel, 6, 0x1E, 5, "Intel(R) Xeon(R) CPU           EC3539  @ 2.13GHz", "Jasper Forest"},
+    {Intel, 15, 2, 2, "Intel(R) XEON(TM) MP CPU 2.00GHz", "Gallatin"},
+    // NetBurst Xeons name no model number: the L3 tells Tulsa from Dempsey, and
+    // the Gallatin of the Pentium 4 Extreme Edition from the Northwood.
+    {Intel, 15, 6, 8, "Intel(R) Xeon(TM) CPU 3.40GHz", "Tulsa", 16384},
+    {Intel, 15, 6, 4, "Intel(R) Xeon(TM) CPU 3.00GHz", "Dempsey"},
+    {Intel, 15, 2, 5, "Intel(R) Pentium(R) 4 CPU 3.40GHz", "Gallatin", 2048},
+    {Intel, 15, 2, 9, "Intel(R) Pentium(R) 4 CPU 3.06GHz", "Northwood"},
+    {Intel, 15, 4, 1, "Intel(R) Xeon(TM) MP CPU 3.33GHz", "Potomac", 8192},
+    {Intel, 15, 1, 3, "Intel(R) Xeon(TM) MP CPU 1.60GHz", "Foster MP", 1024},
+    {Amd, 0x1A, 0x44, 0, "AMD EPYC 4565P 16-Core Processor", "Grado"},
+    {Amd, 0x19, 0x61, 2, "AMD EPYC 4564P 16-Core Processor", "Raphael"},
+    {Intel, 6, 0x2D, 7, "Intel(R) Xeon(R) CPU E5-2420 0 @ 1.90GHz", "Sandy Bridge-EN"},
+    {Intel, 6, 0x2D, 7, "Intel(R) Xeon(R) CPU E5-2670 0 @ 2.60GHz", "Sandy Bridge-EP"},
+    {Intel, 6, 0x3E, 4, "Intel(R) Xeon(R) CPU E5-2470 v2 @ 2.40GHz", "Ivy Bridge-EN"},
+    {Intel, 6, 0x26, 1, "Intel(R) Atom(TM) CPU E640   @ 1.00GHz", "Tunnel Creek"},
+    {Intel, 6, 0xBE, 0, "Intel(R) Atom(TM) x7425E", "Amston Lake"},
+    // The P6 line before brand strings: the L2 of leaf 2 tells the Xeon and
+    // the mobile part from the desktop one.
+    {Intel, 6, 5, 2, "", "Drake", 0, 1024},
+    {Intel, 6, 5, 2, "", "Deschutes", 0, 512},
+    {Intel, 6, 6, 5, "", "Dixon", 0, 256},
+    {Intel, 6, 6, 5, "", "Mendocino", 0, 128},
+    {Intel, 6, 7, 3, "", "Tanner", 0, 2048},
+    {Intel, 6, 7, 3, "", "Katmai", 0, 512},
+    {CatalogVendor::centaur, 6, 0xF, 0xE, "VIA Eden X4 C4250@1.2+GHz", "Eden X4"},
+    {CatalogVendor::centaur, 6, 0xF, 0xE, "ZHAOXIN KaiXian ZX-C+ C4580@2.0GHz", "ZhangJiang"},
+};
+
+TEST(CatalogTables, NameTheProductOfASharedDie) {
+    for (const SharedDieCase& c : sharedDieCases) {
+        const CatalogInput input{.vendor = c.vendor, .family = c.family, .model = c.model, .stepping = c.stepping,
+                                 .brand = c.brand, .l2Kb = c.l2Kb, .l3Kb = c.l3Kb};
+        const CatalogRow* row = findCatalogRow(input);
+        ASSERT_NE(row, nullptr) << c.brand;
+        EXPECT_STREQ(row->codeName, c.codeName) << c.brand;
+    }
+}
+
+// Early steppings, engineering samples, SoC and embedded parts and the
+// models the kernel's newest lists add: each has at least its
+// microarchitecture; the process only where the vendor published it.
+struct NamedModelCase {
+    CatalogVendor vendor;
+    uint32_t family, model, stepping;
+    const char* microarchitecture;
+    const char* codeName;
+    const char* technology;
+};
+
+const NamedModelCase namedModelCases[] = {
+    {Intel, 5, 5, 0, "P5", "P24CT", "0.6 micron"},
+    {Intel, 6, 0x15, 0, "Pentium M", "Tolapai", "90 nm"},
+    {Intel, 6, 0x5D, 0, "Silvermont", "SoFIA", "TSMC 28 nm"},
+    {Intel, 18, 0x06, 0, "Razor Lake", "Razor Lake", ""},
+    {Intel, 18, 0x07, 0, "Razor Lake", "Razor Lake-L", ""},
+    {Intel, 18, 0x09, 0, "Razor Lake", "Razor Lake-U", ""},
+    {Intel, 18, 0x0A, 0, "Razor Lake", "Razor Lake-S", ""},
+    {Intel, 19, 0x08, 0, "Coral Rapids", "Coral Rapids", ""},
+    {Amd, 0x14, 0x00, 0, "Bobcat", "", "TSMC 40 nm"},
+    {Amd, 0x15, 0x00, 0, "Bulldozer", "", "GlobalFoundries 32 nm SOI"},
+    {Amd, 0x16, 0x26, 1, "Jaguar", "", "TSMC 28 nm"},
+    // The Steam Deck's two APUs: Van Gogh at 7 nm, its 6 nm shrink.
+    {Amd, 0x17, 0x90, 2, "Zen 2", "Van Gogh", "TSMC N7"},
+    {Amd, 0x17, 0x91, 0, "Zen 2", "Van Gogh", "TSMC N6"},
+    {CatalogVendor::hygon, 0x18, 0x04, 0, "Zen", "", ""},
+    {CatalogVendor::hygon, 0x18, 0x08, 0, "Zen", "", ""},
+    {CatalogVendor::vortex, 6, 1, 0, "Vortex86DX3", "", ""},
+};
+
+TEST(CatalogTables, NameEveryModelTheListsShow) {
+    for (const NamedModelCase& c : namedModelCases) {
+        const CatalogInput input{.vendor = c.vendor, .family = c.family, .model = c.model, .stepping = c.stepping,
+                                 .brand = {}, .l2Kb = 0, .l3Kb = 0};
+        const CatalogRow* row = findCatalogRow(input);
+        ASSERT_NE(row, nullptr) << "family 0x" << std::hex << c.family << " model 0x" << c.model;
+        EXPECT_STREQ(row->microarchitecture, c.microarchitecture) << c.microarchitecture;
+        EXPECT_STREQ(row->codeName, c.codeName) << c.microarchitecture;
+        EXPECT_STREQ(row->technology, c.technology) << c.microarchitecture;
+    }
 }
 
 }  // namespace

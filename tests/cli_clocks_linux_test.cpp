@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/clock_access.h"
 #include "command_run.h"
 
 namespace {
@@ -299,6 +302,24 @@ TEST_F(CommandClocks, QueriesPrintTheAnswersAlone) {
     const CommandRun r = run("--query 27 --query -1");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "N/A\n0\n");
+}
+
+// The command's window opens at the start of its run and closes when it
+// measures: the run's own time counts, and nothing is waited for beyond it
+// once 1 ms has passed; without a start, 1 ms from the measurement.
+TEST(CommandClockWindow, IsTheRunItself) {
+    const quarnex::cli::ClockStart start = quarnex::cli::startCommandClock();
+    ASSERT_TRUE(start.taken);  // every x86-64 processor has the counter
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    const quarnex::cli::CommandClock run = quarnex::cli::measureCommandClock(true, start);
+    ASSERT_TRUE(run.tscMeasured);
+    EXPECT_GE(run.windowUs, 3000u);
+    EXPECT_GT(run.tscMhz, 0);
+
+    const quarnex::cli::CommandClock fresh = quarnex::cli::measureCommandClock(true, quarnex::cli::ClockStart{});
+    ASSERT_TRUE(fresh.tscMeasured);
+    EXPECT_GE(fresh.windowUs, 1000u);
+    EXPECT_FALSE(quarnex::cli::measureCommandClock(false, start).tscMeasured);
 }
 
 }  // namespace

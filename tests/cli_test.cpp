@@ -436,12 +436,12 @@ TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
         "  Compiler -march:  alderlake",
         "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
         "                    4A 4C 4E",
-        "  Cache L1d:        8 x 32 KB, 8-way, 64-byte lines, one thread each",
-        "  Cache L1d:        8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
-        "  Cache L1i:        8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
-        "  Cache L1i:        8 x 64 KB, 8-way, 64-byte lines, one thread each",
-        "  Cache L2:         8 x 1280 KB, 10-way, 64-byte lines, 2 threads each",
-        "  Cache L2:         2 x 2 MB, 16-way, 64-byte lines, 4 threads each",
+        "  Cache L1d E-core: 8 x 32 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L1d P-core: 8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
+        "  Cache L1i P-core: 8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
+        "  Cache L1i E-core: 8 x 64 KB, 8-way, 64-byte lines, one thread each",
+        "  Cache L2 P-core:  8 x 1280 KB, 10-way, 64-byte lines, 2 threads each",
+        "  Cache L2 E-core:  2 x 2 MB, 16-way, 64-byte lines, 4 threads each",
         "  Cache L3:         1 x 30 MB, 12-way, 64-byte lines, 24 threads each",
     };
     EXPECT_EQ(section, expected);
@@ -583,6 +583,40 @@ TEST(CommandReport, NoMarkWhereTheAnswersAgree) {
     EXPECT_TRUE(json["contradictions"].empty());
 }
 
+// The caches of the older leaves (80000005h/80000006h, leaf 2) name no
+// sharing: the report shows their shape and says so, and no cache answer is
+// held against them.
+TEST(CommandReport, CachesOfTheOlderLeavesAreNotCounted) {
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt",
+         {"  Caches:           instances not counted: leaves 2, 80000005 and 80000006 name",
+          "                    no sharing",
+          "  Cache L1d:        64 KB, 2-way, 64-byte lines",
+          "  Cache L1i:        64 KB, 2-way, 64-byte lines",
+          "  Cache L2:         512 KB, 16-way, 64-byte lines",
+          "  Cache L3:         6 MB, 48-way, 64-byte lines"}},
+        {"GenuineIntel0000F29_P4_Northwood_CPUID.txt",
+         {"  Cache L1d:        8 KB, 4-way, 64-byte lines", "  Cache L2:         512 KB, 8-way, 64-byte lines"}},
+        {"GenuineIntel0000543_P55C_CPUID.txt", {"  Caches:           unknown (no cache leaf names one)"}},
+    };
+    for (const auto& c : cases) expectIdentificationLines(c.file, c.lines);
+    for (const char* file : {"AuthenticAMD0100F42_K10_Deneb_CPUID.txt", "GenuineIntel0000F29_P4_Northwood_CPUID.txt",
+                             "AuthenticAMD0020FF0_K8_Venice_CPUID.txt", "CentaurHauls00006A9_C5J_Esther_CPUID.txt"}) {
+        const auto json = nlohmann::json::parse(runCommand("--json --dump " + quotedDump(file)).out);
+        for (const auto& c : json["contradictions"]) {
+            EXPECT_TRUE(c["code"] < 21 || c["code"] > 24) << file << ": " << c;
+        }
+        for (const auto& cache : json["identification"]["caches"]) {
+            EXPECT_TRUE(cache["instances"].is_null()) << file;
+            EXPECT_TRUE(cache["threads_sharing"].is_null()) << file;
+            EXPECT_TRUE(cache["core_type"].is_null()) << file;
+        }
+    }
+}
+
 // The x86-64 level, and where only OSXSAVE keeps the processor from the next
 // one (the Hygon dump's operating system had not enabled the AVX state), why.
 TEST(CommandReport, IdentificationLevelSaysWhatKeepsItFromTheNext) {
@@ -607,6 +641,30 @@ TEST(CommandReport, IdentificationCountsEveryPackage) {
     EXPECT_EQ(reportValue(r.out, "In all"), "2 cores, 2 threads");
 }
 
+// A dump that lists every logical processor is counted whatever the leaves'
+// field widths say; one of a hybrid part that lists its P-cores alone gets
+// the unlisted E-cores from the leaves, and says they were inferred.
+TEST(CommandReport, CountsOfWhatTheDumpLists) {
+    const CommandRun g5400 = runCommand("--dump " + quotedMachine("pentium-gold-g5400-all-processors.txt"));
+    ASSERT_EQ(g5400.status, 0) << g5400.err;
+    EXPECT_EQ(reportValue(g5400.out, "Topology"), "1 package; per package 2 cores, 4 threads");
+    const CommandRun report = runCommand("--dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
+    ASSERT_EQ(report.status, 0) << report.err;
+    // The value wraps; its first line.
+    EXPECT_EQ(reportValue(report.out, "Topology"), "1 package; per package 12 cores, 16 threads; the efficient");
+    const CommandRun p = runCommand("--json --dump " + quotedMachine("core-i5-1350p-performance-cores-only.txt"));
+    ASSERT_EQ(p.status, 0) << p.err;
+    const auto id = nlohmann::ordered_json::parse(p.out)["identification"];
+    EXPECT_EQ(id["cores"], 12);
+    EXPECT_EQ(id["threads"], 16);
+    EXPECT_EQ(id["counts_complete"], false);
+    EXPECT_EQ(id["counts_inferred"], true);
+    EXPECT_EQ(id["core_types"],
+              nlohmann::ordered_json::parse(
+                  R"([{"type":"performance","native_type":64,"microarchitecture":"Raptor Cove","cores":4,"threads":8},)"
+                  R"({"type":"efficient","native_type":32,"microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+}
+
 TEST(CommandJson, IdentificationIsTheLastObject) {
     const CommandRun r =
         runCommand("--json --dump " + quotedDump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test") + " --dump " +
@@ -625,8 +683,8 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
         EXPECT_EQ(keys, (std::vector<std::string>{"format", "vendor", "family", "model", "stepping", "brand",
                                                   "microarchitecture", "code_name", "process", "unknown", "march",
                                                   "x86_64_level", "flags", "own_flags", "packages", "cores", "threads",
-                                                  "counts_complete", "core_types", "caches", "address_sizes",
-                                                  "hypervisor", "processors"}))
+                                                  "counts_complete", "counts_inferred", "core_types", "caches",
+                                                  "address_sizes", "hypervisor", "processors"}))
             << object;
         EXPECT_EQ(parsed["identification"]["format"], 2) << object;
     }
@@ -639,6 +697,23 @@ TEST(CommandJson, IdentificationIsTheLastObject) {
               nlohmann::ordered_json::parse(
                   R"([{"type":"performance","native_type":64,"microarchitecture":"Golden Cove","cores":8,"threads":16},)"
                   R"({"type":"efficient","native_type":32,"microarchitecture":"Gracemont","cores":8,"threads":8}])"));
+    // Each cache with the core type whose cache it is; the L3 both types'.
+    EXPECT_EQ(id["caches"],
+              nlohmann::ordered_json::parse(
+                  R"([{"level":1,"kind":"data","size_kb":32,"ways":8,"line_bytes":64,"threads_sharing":1,)"
+                  R"("instances":8,"core_type":"efficient"},)"
+                  R"({"level":1,"kind":"data","size_kb":48,"ways":12,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":1,"kind":"instruction","size_kb":32,"ways":8,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":1,"kind":"instruction","size_kb":64,"ways":8,"line_bytes":64,"threads_sharing":1,)"
+                  R"("instances":8,"core_type":"efficient"},)"
+                  R"({"level":2,"kind":"unified","size_kb":1280,"ways":10,"line_bytes":64,"threads_sharing":2,)"
+                  R"("instances":8,"core_type":"performance"},)"
+                  R"({"level":2,"kind":"unified","size_kb":2048,"ways":16,"line_bytes":64,"threads_sharing":4,)"
+                  R"("instances":2,"core_type":"efficient"},)"
+                  R"({"level":3,"kind":"unified","size_kb":30720,"ways":12,"line_bytes":64,"threads_sharing":24,)"
+                  R"("instances":1,"core_type":null}])"));
     // One logical processor of a Core i7-920 in the file: the package count
     // is unknown, the counts per package those leaf B names.
     const auto nehalem = nlohmann::ordered_json::parse(objects[1])["identification"];

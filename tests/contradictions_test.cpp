@@ -147,6 +147,16 @@ const Case kCases[] = {
          set(a, QV_L3, "393216 KBytes");
      },
      {}},
+    // A level of leaf 2 or 0x80000006 (no sharing named) beside the counted
+    // levels of the deterministic leaf: only the counted ones are held
+    // against an answer.
+    {"a level not counted beside counted ones",
+     [](IdentifiedProcessor& id, SessionAnswers& a) {
+         id.caches[2].instances = 0;
+         set(a, QV_L1_DATA, "24x32 KBytes");
+         set(a, QV_L2, "24x512 KBytes");
+     },
+     {{QV_L1_DATA, "12 x 32 KB"}}},
     {"counts not complete",
      [](IdentifiedProcessor& id, SessionAnswers& a) {
          id.countsComplete = false;

@@ -28,7 +28,7 @@ consume() {
   local prefix="$1" libdir="$2" what="$3" out
   for file in include/quarnex.h "$libdir/libquarnex.so" "$libdir/libquarnex.so.12" \
               "$libdir/cmake/Quarnex/QuarnexConfig.cmake" "$libdir/pkgconfig/quarnex.pc" \
-              bin/quarnex share/man/man1/quarnex.1.gz \
+              bin/quarnex share/man/man1/quarnex.1.gz share/man/man5/quarnex-machine.5.gz \
               share/bash-completion/completions/quarnex share/zsh/vendor-completions/_quarnex; do
     [ -e "$prefix/$file" ] || { echo "FAILED: $what: $file is missing" >&2; exit 1; }
   done

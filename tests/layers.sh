@@ -67,9 +67,12 @@ for dir in src/*/ quarnexid/*/; do
 done
 
 # The command identifies through quarnexid's C interface alone
-# (include/quarnexid.h), never its catalog or its internals.
+# (include/quarnexid.h), never its catalog or its internals; its one other
+# way in is the loading of the readings it takes itself on the processors
+# its queries visit (quarnexid/api/captured_system.h, no catalog type in it).
 while IFS=: read -r file line target; do
   [ -n "$file" ] || continue
+  [ "$target" = "quarnexid/api/captured_system.h" ] && continue
   echo "FAILED: $file:$line: the command includes $target (quarnexid.h is its way to the identification)" >&2
   failed=1
 done < <(grep -rnoE '#include "(catalog|quarnexid)/[^"]+"' cli | sed -E 's/#include "([^"]+)"/\1/')

@@ -170,14 +170,14 @@ TEST(MachineReader, linuxCpuidTool) {
     EXPECT_EQ(m.cpuidOf(0, 1, 0).ebx, 0u);
 }
 
-TEST(MachineReader, headerlessDumpSplitsAtLeafZeroAndKeepsSixtyFour) {
+TEST(MachineReader, headerlessDumpSplitsAtLeafZeroAndKeepsTheMostItHolds) {
     std::string text;
-    for (int cpu = 0; cpu < 70; ++cpu) {
+    for (int cpu = 0; cpu < kMaxLogicalProcessors + 6; ++cpu) {
         char line[128];
         std::snprintf(line, sizeof line,
                       "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n"
                       "CPUID 00000001: 000006F6-%02X020800-0000E3BD-BFEBFBFF\n",
-                      cpu);
+                      cpu & 0xFF);
         text += line;
     }
     Machine m = readOk(text);
@@ -273,7 +273,7 @@ const BrokenCase kBroken[] = {
     {"quarnex-machine 1\ncpuid 4. 0 0 0 0\n", "t.machine:2: bad number '' (hexadecimal, 32 bits)"},
     {"quarnex-machine 1\ncpuid 1 100000000 0 0 0\n",
      "t.machine:2: bad number '100000000' (hexadecimal, 32 bits)"},
-    {"quarnex-machine 1\ncpu 64\n", "t.machine:2: cpu number 64 over 63"},
+    {"quarnex-machine 1\ncpu 1024\n", "t.machine:2: cpu number 1024 over 1023"},
     {"quarnex-machine 1\ncpu -1\n", "t.machine:2: bad number '-1' (decimal)"},
     {"quarnex-machine 1\nclock core 2,5\n", "t.machine:2: bad clock '2,5' (decimal MHz above 0)"},
     {"quarnex-machine 1\nclock bus 100\n", "t.machine:2: unknown clock 'bus' (core or apic)"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,34 +170,52 @@ TEST(CoreDesign, OfHybridLinesAndOfTheirSingleTypeParts) {
     for (const auto& c : cases) EXPECT_STREQ(identifyDump(c.file).microarchitecture, c.microarchitecture) << c.file;
 }
 
-// Each cache instance counted once with the threads that share it: on the
-// 12900K the two core types' L1 and L2 differ, the E-cores' L2 serves a
-// cluster of four; on the HX 370 (leaf 0x8000001D) the four Zen 5 cores
-// share a 16 MB L3, the eight Zen 5c cores an 8 MB one.
+// Each cache instance counted once with the threads that share it, and the
+// core type whose cores alone use it: on the 12900K the two core types' L1
+// and L2 differ, the E-cores' L2 serves a cluster of four, the L3 both
+// types; on the HX 370 (leaf 0x8000001D) the Zen 5 and Zen 5c cores' L1 and
+// L2 are alike in shape but each type's own, the four Zen 5 cores share a
+// 16 MB L3, the eight Zen 5c cores an 8 MB one (AMD's product page: 24 MB
+// in all); on the 155H the P-cores' 2 MB L2 is the shape of the E-core
+// clusters' (the four E-cores' and the two low-power E-cores'), and the L3
+// serves the P-cores and the four-core E clusters (20 threads).
 TEST(CacheInstances, OfTheHybridPackages) {
+    constexpr std::optional<CoreType> shared = std::nullopt;
     struct Row {
         uint32_t level;
         char kind;
-        uint32_t sizeKb, ways, lineBytes, instances, threads;
+        uint32_t sizeKb, ways, lineBytes, instances, fewest, most;
+        std::optional<CoreType> coreType;
     };
     const struct {
         const char* file;
         std::vector<Row> caches;
     } parts[] = {
         {"modern/libcpuid/12th-gen-intel-core-i9-12900k.test",
-         {{1, 'D', 32, 8, 64, 8, 1},
-          {1, 'D', 48, 12, 64, 8, 2},
-          {1, 'I', 32, 8, 64, 8, 2},
-          {1, 'I', 64, 8, 64, 8, 1},
-          {2, 'U', 1280, 10, 64, 8, 2},
-          {2, 'U', 2048, 16, 64, 2, 4},
-          {3, 'U', 30720, 12, 64, 1, 24}}},
+         {{1, 'D', 32, 8, 64, 8, 1, 1, E},
+          {1, 'D', 48, 12, 64, 8, 2, 2, P},
+          {1, 'I', 32, 8, 64, 8, 2, 2, P},
+          {1, 'I', 64, 8, 64, 8, 1, 1, E},
+          {2, 'U', 1280, 10, 64, 8, 2, 2, P},
+          {2, 'U', 2048, 16, 64, 2, 4, 4, E},
+          {3, 'U', 30720, 12, 64, 1, 24, 24, shared}}},
         {"modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test",
-         {{1, 'D', 48, 12, 64, 12, 2},
-          {1, 'I', 32, 8, 64, 12, 2},
-          {2, 'U', 1024, 16, 64, 12, 2},
-          {3, 'U', 8192, 16, 64, 1, 16},
-          {3, 'U', 16384, 16, 64, 1, 8}}},
+         {{1, 'D', 48, 12, 64, 4, 2, 2, P},
+          {1, 'D', 48, 12, 64, 8, 2, 2, E},
+          {1, 'I', 32, 8, 64, 4, 2, 2, P},
+          {1, 'I', 32, 8, 64, 8, 2, 2, E},
+          {2, 'U', 1024, 16, 64, 4, 2, 2, P},
+          {2, 'U', 1024, 16, 64, 8, 2, 2, E},
+          {3, 'U', 8192, 16, 64, 1, 16, 16, E},
+          {3, 'U', 16384, 16, 64, 1, 8, 8, P}}},
+        {"modern/libcpuid/intel-core-ultra-7-155h.test",
+         {{1, 'D', 32, 8, 64, 10, 1, 1, E},
+          {1, 'D', 48, 12, 64, 6, 2, 2, P},
+          {1, 'I', 64, 8, 64, 10, 1, 1, E},
+          {1, 'I', 64, 16, 64, 6, 2, 2, P},
+          {2, 'U', 2048, 16, 64, 6, 2, 2, P},
+          {2, 'U', 2048, 16, 64, 3, 2, 4, E},
+          {3, 'U', 24576, 12, 64, 1, 20, 20, shared}}},
     };
     for (const auto& part : parts) {
         const ProcessorIdentification id = identifyDump(part.file);
@@ -210,8 +229,36 @@ TEST(CacheInstances, OfTheHybridPackages) {
             EXPECT_EQ(g.ways, e.ways) << part.file << " " << i;
             EXPECT_EQ(g.lineBytes, e.lineBytes) << part.file << " " << i;
             EXPECT_EQ(g.instances, e.instances) << part.file << " " << i;
-            EXPECT_EQ(g.fewestThreads, e.threads) << part.file << " " << i;
-            EXPECT_EQ(g.mostThreads, e.threads) << part.file << " " << i;
+            EXPECT_EQ(g.fewestThreads, e.fewest) << part.file << " " << i;
+            EXPECT_EQ(g.mostThreads, e.most) << part.file << " " << i;
+            EXPECT_EQ(g.typed, e.coreType.has_value()) << part.file << " " << i;
+            if (g.typed && e.coreType) {
+                EXPECT_EQ(g.coreType, *e.coreType) << part.file << " " << i;
+            }
+        }
+    }
+}
+
+// Where not every processor was read, a cache whose leaf-4 sharing lies
+// within one core's thread field has that core's type, and one the leaf
+// says is shared more widely has none: the walk cannot tell which types
+// share it. The 12900K's first processor alone, a P-core: its L1 caches
+// serve the two threads of the core; its L2's leaf names eight IDs sharing
+// it, its L3's the whole package.
+TEST(CacheInstances, CoreTypeOnlyWhereTheProcessorsReadShowIt) {
+    const quarnex::sim::Machine machine =
+        quarnex::testing::machineFromFile(quarnex::testing::dumpPath("modern/libcpuid/12th-gen-intel-core-i9-12900k.test"));
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
+    snapshots.resize(1);
+    const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
+    ASSERT_FALSE(id.topology.complete);
+    const auto& caches = id.topology.caches;
+    ASSERT_EQ(caches.size(), 4u);
+    for (size_t i = 0; i < caches.size(); ++i) {
+        const bool l1 = caches[i].level == 1;
+        EXPECT_EQ(caches[i].typed, l1) << i;
+        if (l1) {
+            EXPECT_EQ(caches[i].coreType, P) << i;
         }
     }
 }
@@ -289,6 +336,69 @@ TEST(EveryFixture, CountsItsLogicalProcessors) {
             EXPECT_LE(t.coresPerPackage, t.threadsPerPackage) << entry.path();
         }
     }
+}
+
+// The topology leaves give the widths of the APIC ID fields. A dump that
+// lists more than one logical processor lists them all, and those are
+// counted; the leaves' own numbers only for a dump of one processor. A hybrid
+// part's dump that lists its performance cores alone gets the unlisted
+// efficient cores, one thread each, from the package's count of the leaves.
+struct ListedProcessors {
+    const char* file;  // under tests/machines
+    bool complete;
+    bool inferred;
+    uint32_t cores;  // per package
+    uint32_t threads;
+    uint32_t efficientCores;  // 0: not a hybrid part
+};
+
+const ListedProcessors kListings[] = {
+    // Pentium Gold G5400: 2 cores, 4 threads, all listed; leaf 0Bh names 8.
+    {"pentium-gold-g5400-all-processors.txt", true, false, 2, 4, 0},
+    // Core i5-1350P: 4 P-cores (8 threads) listed of 4 P-cores and 8 E-cores.
+    {"core-i5-1350p-performance-cores-only.txt", false, true, 12, 16, 8},
+};
+
+TEST(ListedProcessors, AreCountedWhateverTheLeavesWidths) {
+    for (const ListedProcessors& expected : kListings) {
+        SCOPED_TRACE(expected.file);
+        const ProcessorIdentification id = identifyFile(std::string(QUARNEX_MACHINES_DIR) + "/" + expected.file);
+        const auto& t = id.topology;
+        const quarnex::catalog::StatedCounts counts = quarnex::catalog::statedCounts(t);
+        EXPECT_EQ(t.complete, expected.complete);
+        EXPECT_EQ(t.countsInferred, expected.inferred);
+        EXPECT_EQ(counts.packages, 1u);
+        EXPECT_EQ(counts.cores, expected.cores);
+        EXPECT_EQ(counts.threads, expected.threads);
+        if (expected.efficientCores == 0) {
+            EXPECT_TRUE(t.coreTypes.empty());
+            continue;
+        }
+        ASSERT_EQ(t.coreTypes.size(), 2u);
+        EXPECT_EQ(t.coreTypes[0].type, P);
+        EXPECT_EQ(t.coreTypes[0].cores, 4u);
+        EXPECT_EQ(t.coreTypes[0].threads, 8u);
+        EXPECT_EQ(t.coreTypes[1].type, E);
+        EXPECT_EQ(t.coreTypes[1].cores, expected.efficientCores);
+        EXPECT_EQ(t.coreTypes[1].threads, expected.efficientCores);
+        EXPECT_TRUE(t.coreTypes[1].apicIds.empty());  // none was read
+    }
+}
+
+// Only the first processor of a hybrid part listed: the leaves' numbers,
+// not counted, nothing inferred.
+TEST(ListedProcessors, OneProcessorOfAHybridPartInfersNothing) {
+    quarnex::sim::Machine machine =
+        quarnex::testing::machineFromFile(std::string(QUARNEX_MACHINES_DIR) + "/core-i5-1350p-performance-cores-only.txt");
+    std::vector<quarnex::catalog::CpuidSnapshot> snapshots = quarnex::idlib::machineSnapshots(machine);
+    snapshots.resize(1);
+    const ProcessorIdentification id = quarnex::catalog::identifyProcessors(snapshots, 0);
+    const quarnex::catalog::StatedCounts counts = quarnex::catalog::statedCounts(id.topology);
+    EXPECT_FALSE(id.topology.complete);
+    EXPECT_FALSE(id.topology.countsInferred);
+    EXPECT_EQ(counts.packages, 0u);
+    EXPECT_EQ(counts.threads, 16u);
+    EXPECT_EQ(counts.cores, 8u);  // as the leaves name it: 16 threads, 2 per core
 }
 
 }  // namespace

@@ -300,8 +300,11 @@ struct CacheAnswer {
     unsigned level;
     const char* kind;
     unsigned sizeKb;
-    unsigned instances;
+    unsigned ways;
+    unsigned instances;  // 0: not counted (the leaf names no sharing)
     unsigned threadsSharing;
+    const char* coreType = nullptr;  // on a hybrid part, where one core type alone uses it
+    unsigned lineBytes = 64;
 };
 
 struct FixtureAnswers {
@@ -377,10 +380,11 @@ TEST_P(QuarnexidAnswers, AsTheFixtureSays) {
         EXPECT_EQ(qxid_cache_level(id, i), e.caches[i].level) << i;
         EXPECT_EQ(text(qxid_cache_kind(id, i)), e.caches[i].kind) << i;
         EXPECT_EQ(qxid_cache_size_kb(id, i), e.caches[i].sizeKb) << i;
+        EXPECT_EQ(qxid_cache_ways(id, i), e.caches[i].ways) << i;
         EXPECT_EQ(qxid_cache_instances(id, i), e.caches[i].instances) << i;
         EXPECT_EQ(qxid_cache_threads_sharing(id, i), e.caches[i].threadsSharing) << i;
-        EXPECT_EQ(qxid_cache_line_bytes(id, i), 64u) << i;
-        EXPECT_EQ(qxid_cache_core_type(id, i), nullptr) << i;
+        EXPECT_EQ(qxid_cache_line_bytes(id, i), e.caches[i].lineBytes) << i;
+        EXPECT_EQ(text(qxid_cache_core_type(id, i)), text(e.caches[i].coreType)) << i;
     }
 
     std::vector<std::string> flags;
@@ -404,7 +408,9 @@ TEST_P(QuarnexidAnswers, AsTheFixtureSays) {
 }
 
 // Values as the fixtures' CPUID gives them: the signatures of the dumps'
-// leaf 1, the caches of leaf 4 or 8000001Dh, the address sizes of 80000008h.
+// leaf 1, the caches of leaf 4 or 8000001Dh (else of leaf 2 on Intel, of
+// 80000005h and 80000006h elsewhere, their instances not counted), the
+// address sizes of 80000008h.
 const FixtureAnswers kFixtures[] = {
     {.file = "GenuineIntel0000543_P55C_CPUID.txt", .vendor = "GenuineIntel", .family = 5, .model = 4, .stepping = 3,
      .brand = nullptr, .microarchitecture = "P5", .codeName = "P55C", .process = "0.35 micron",
@@ -413,22 +419,25 @@ const FixtureAnswers kFixtures[] = {
     {.file = "GenuineIntel00006D8_PM_Dothan_CPUID.txt", .vendor = "GenuineIntel", .family = 6, .model = 13,
      .stepping = 8, .brand = "Intel(R) Pentium(R) M processor 1.60GHz", .microarchitecture = "Pentium M",
      .codeName = "Dothan", .process = "90 nm", .march = "pentium-m", .level = 0, .packages = 1, .cores = 1,
-     .threads = 1, .processors = 1, .physicalBits = 32, .linearBits = 32, .flags = {"sse2", "est", "tm2"},
+     .threads = 1, .processors = 1, .physicalBits = 32, .linearBits = 32,
+     // Leaf 2's descriptors 2Ch, 30h and 7Dh.
+     .caches = {{1, "data", 32, 8, 0, 0}, {1, "instruction", 32, 8, 0, 0}, {2, "unified", 2048, 8, 0, 0}},
+     .flags = {"sse2", "est", "tm2"},
      .absent = {"pni", "lm", "ht"}},
     {.file = "modern/AuthenticAMD0870F10_K17_Matisse_CPUID.txt", .vendor = "AuthenticAMD", .family = 0x17,
      .model = 0x71, .stepping = 0, .brand = "AMD Ryzen 9 PRO 3900 12-Core Processor", .microarchitecture = "Zen 2",
      .codeName = "Matisse", .process = "TSMC N7", .march = "znver2", .level = 3, .packages = 1, .cores = 12,
      .threads = 24, .processors = 24, .physicalBits = 48, .linearBits = 48,
-     .caches = {{1, "data", 32, 12, 2}, {1, "instruction", 32, 12, 2}, {2, "unified", 512, 12, 2},
-                {3, "unified", 16384, 4, 6}},
+     .caches = {{1, "data", 32, 8, 12, 2}, {1, "instruction", 32, 8, 12, 2}, {2, "unified", 512, 8, 12, 2},
+                {3, "unified", 16384, 16, 4, 6}},
      .flags = {"avx2", "sha_ni", "clzero", "topoext"}, .ownFlags = {"osxsave", "amd_ibpb", "amd_ssbd"},
      .absent = {"avx512f", "amd_psfd"}},
     {.file = "modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", .vendor = "AuthenticAMD", .family = 0x1A,
      .model = 0x44, .stepping = 0, .brand = "AMD Ryzen 9 9950X 16-Core Processor", .microarchitecture = "Zen 5",
      .codeName = "Granite Ridge", .process = "TSMC N4P", .march = "znver5", .level = 4, .packages = 1,
      .cores = 16, .threads = 32, .processors = 32, .physicalBits = 48, .linearBits = 48,
-     .caches = {{1, "data", 48, 16, 2}, {1, "instruction", 32, 16, 2}, {2, "unified", 1024, 16, 2},
-                {3, "unified", 32768, 2, 16}},
+     .caches = {{1, "data", 48, 12, 16, 2}, {1, "instruction", 32, 8, 16, 2}, {2, "unified", 1024, 16, 16, 2},
+                {3, "unified", 32768, 16, 2, 16}},
      .flags = {"avx512f", "avx512_vp2intersect", "avx_vnni", "movdir64b"},
      .ownFlags = {"amd_psfd", "lfence_rdtsc", "no_smm_ctl_msr", "gp_on_user_cpuid", "autoibrs"},
      .absent = {"amx_tile", "hybrid_cpu"}},
@@ -438,9 +447,11 @@ const FixtureAnswers kFixtures[] = {
      .march = "alderlake", .level = 3, .packages = 1, .cores = 16, .threads = 24, .processors = 24,
      .physicalBits = 46, .linearBits = 48,
      .coreTypes = {{"performance", "Golden Cove", 0x40, 8, 16}, {"efficient", "Gracemont", 0x20, 8, 8}},
-     .caches = {{1, "data", 32, 8, 1}, {1, "data", 48, 8, 2}, {1, "instruction", 32, 8, 2},
-                {1, "instruction", 64, 8, 1}, {2, "unified", 1280, 8, 2}, {2, "unified", 2048, 2, 4},
-                {3, "unified", 30720, 1, 24}},
+     // Gracemont's L2 serves a cluster of four E-cores; the L3 both types.
+     .caches = {{1, "data", 32, 8, 8, 1, "efficient"}, {1, "data", 48, 12, 8, 2, "performance"},
+                {1, "instruction", 32, 8, 8, 2, "performance"}, {1, "instruction", 64, 8, 8, 1, "efficient"},
+                {2, "unified", 1280, 10, 8, 2, "performance"}, {2, "unified", 2048, 16, 2, 4, "efficient"},
+                {3, "unified", 30720, 12, 1, 24}},
      .flags = {"avx_vnni", "serialize", "waitpkg"}, .ownFlags = {"hybrid_cpu", "osxsave"},
      .absent = {"avx512f"}},
     {.file = "modern/libcpuid/intel-core-ultra-7-155h.test", .vendor = "GenuineIntel", .family = 6, .model = 0xAA,
@@ -448,17 +459,27 @@ const FixtureAnswers kFixtures[] = {
      .codeName = "Meteor Lake-H", .process = "Intel 4 (7 nm)", .march = "meteorlake", .level = 3, .packages = 1,
      .cores = 16, .threads = 22, .processors = 22, .physicalBits = 46, .linearBits = 48,
      .coreTypes = {{"performance", "Redwood Cove", 0x40, 6, 12}, {"efficient", "Crestmont", 0x20, 10, 10}},
-     .caches = {{1, "data", 32, 10, 1}, {1, "data", 48, 6, 2}, {1, "instruction", 64, 10, 1},
-                {1, "instruction", 64, 6, 2}, {2, "unified", 2048, 9, 4}, {3, "unified", 24576, 1, 20}},
+     // The P-cores' L2 and the E-core clusters' are alike in shape; the two
+     // clusters (four E-cores, and the two low-power E-cores of the SoC tile,
+     // which the L3 does not serve) are one group.
+     .caches = {{1, "data", 32, 8, 10, 1, "efficient"}, {1, "data", 48, 12, 6, 2, "performance"},
+                {1, "instruction", 64, 8, 10, 1, "efficient"}, {1, "instruction", 64, 16, 6, 2, "performance"},
+                {2, "unified", 2048, 16, 6, 2, "performance"}, {2, "unified", 2048, 16, 3, 4, "efficient"},
+                {3, "unified", 24576, 12, 1, 20}},
      .flags = {"avx_vnni", "movdiri"}, .ownFlags = {"hybrid_cpu", "arch_perfmon_ext"}, .absent = {"avx512f"}},
     {.file = "CentaurHauls00006A9_C5J_Esther_CPUID.txt", .vendor = "CentaurHauls", .family = 6, .model = 10,
      .stepping = 9, .brand = "VIA Esther processor 1500MHz", .microarchitecture = "C5J", .codeName = "Esther",
      .process = "90 nm", .march = "esther", .level = 0, .packages = 1, .cores = 1, .threads = 1, .processors = 1,
+     // 80000005h and 80000006h: its L2's code Ah, 32 ways.
+     .caches = {{1, "data", 64, 4, 0, 0}, {1, "instruction", 64, 4, 0, 0}, {2, "unified", 128, 32, 0, 0}},
      .flags = {"sse2", "pni"}, .absent = {"lm", "ssse3"}},
     {.file = "libcpuid/via-nano-processor-l2200.test", .vendor = "CentaurHauls", .family = 6, .model = 15,
      .stepping = 2, .brand = "VIA Nano processor L2200@1600MHz", .microarchitecture = "Isaiah",
      .codeName = "Isaiah", .process = "65 nm", .march = "nano", .level = 1, .packages = 1, .cores = 1,
-     .threads = 1, .processors = 1, .physicalBits = 40, .linearBits = 48, .flags = {"lm", "ssse3", "cx16"},
+     .threads = 1, .processors = 1, .physicalBits = 40, .linearBits = 48,
+     // 80000005h and 80000006h, not leaf 2 (which copies the Pentium M's).
+     .caches = {{1, "data", 64, 16, 0, 0}, {1, "instruction", 64, 16, 0, 0}, {2, "unified", 1024, 16, 0, 0}},
+     .flags = {"lm", "ssse3", "cx16"},
      .absent = {"sse4_1", "popcnt"}},
 };
 
@@ -510,6 +531,27 @@ Handle fromText(const std::string& lines) {
 
 // A processor the catalog does not know: its names are unknown, the text
 // says which it is.
+// A hybrid part's dump that lists its P-cores alone: the E-cores it did not
+// list come from the leaves, one thread each, and the counts say so.
+TEST(QuarnexidAnswers, CountsInferredForTheUnlistedCoreType) {
+    Handle id = created();
+    const std::string file = std::string(QUARNEX_MACHINES_DIR) + "/core-i5-1350p-performance-cores-only.txt";
+    ASSERT_EQ(qxid_load_file(id.get(), file.c_str(), 0), QXID_OK);
+    EXPECT_EQ(qxid_counts_inferred(id.get()), 1);
+    EXPECT_EQ(qxid_counts_complete(id.get()), 0);
+    EXPECT_EQ(qxid_packages(id.get()), 1u);
+    EXPECT_EQ(qxid_cores_per_package(id.get()), 12u);
+    EXPECT_EQ(qxid_threads_per_package(id.get()), 16u);
+    ASSERT_EQ(qxid_core_type_count(id.get()), 2u);
+    EXPECT_EQ(qxid_core_type_cores(id.get(), 1), 8u);
+    EXPECT_EQ(qxid_core_type_threads(id.get(), 1), 8u);
+    Handle whole = created();
+    ASSERT_EQ(qxid_load_file(whole.get(), dump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test").c_str(), 0),
+              QXID_OK);
+    EXPECT_EQ(qxid_counts_inferred(whole.get()), 0);
+    EXPECT_EQ(qxid_counts_inferred(nullptr), 0);
+}
+
 TEST(QuarnexidAnswers, AProcessorTheCatalogDoesNotKnow) {
     const Handle id = fromText("cpuid 1 000F06C1 00000800 00000000 00000000\n");
     EXPECT_EQ(qxid_microarchitecture(id.get()), nullptr);

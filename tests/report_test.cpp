@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/responding_processors.h"
+#include "sim/simulator.h"
 #include "simulated_host.h"
 
 using quarnex::testing::machineFromText;
@@ -31,8 +32,8 @@ TEST(IdentifierText, Forms) {
     }
 }
 
-std::string cpus(int n) {
-    std::string text = "quarnex-machine 1\ncpuid 0 00000001 746E6543 736C7561 48727561\n";
+std::string cpus(int n, const char* system = "") {
+    std::string text = std::string("quarnex-machine 1\n") + system + "cpuid 0 00000001 746E6543 736C7561 48727561\n";
     for (int i = 0; i < n; ++i) {
         char line[48];
         std::snprintf(line, sizeof line, "cpu %d\ncpuid 1 000006A9 %08X 0 0\n", i, unsigned(i) << 24);
@@ -46,13 +47,32 @@ TEST(RespondingProcessors, CountsTheProcessorsThatCanBeSelected) {
         int machineCpus;
         int32_t count;
         const char* answer;
-    } cases[] = {{1, 0, "1"}, {4, 8, "4"}, {4, 2, "2"}, {64, 200, "32"}, {2, -5, "0"}};
-    // Masks stop at 32 bits and the table at 100 entries; a negative count
-    // probes nothing.
+    } cases[] = {{1, 0, "1"}, {4, 8, "4"},  {4, 2, "2"},       {64, 200, "64"},
+                 {2, -5, "0"}, {33, 4, "33"}, {300, 0, "300"}, {1024, 8, "1024"}};
+    // Within a 32-bit mask, the count bounds the walk and a negative one
+    // probes nothing; past it every processor is visited, the table as large
+    // as they are.
     for (const auto& c : cases) {
         SimulatedHost host(machineFromText(cpus(c.machineCpus)));
         EXPECT_STREQ(quarnex::countResponsiveProcessors(c.count), c.answer) << c.machineCpus << " " << c.count;
     }
+}
+
+TEST(RespondingProcessors, AWindowsProcessCountsItsGroup) {
+    // Groups of 64; a 32-bit process sees its group's first 32 and keeps the
+    // 32-bit masks and the count's bound.
+    SimulatedHost host(machineFromText(cpus(70, "os 10.0 19045 2\n")));
+    EXPECT_STREQ(quarnex::countResponsiveProcessors(200), quarnex::sim::kSixtyFourBitProcess ? "64" : "32");
+    EXPECT_STREQ(quarnex::countResponsiveProcessors(0), quarnex::sim::kSixtyFourBitProcess ? "64" : "32");
+}
+
+TEST(RespondingProcessors, RecordsEveryApicIdPastTheMask) {
+    SimulatedHost host(machineFromText(cpus(300)));
+    EXPECT_STREQ(quarnex::countResponsiveProcessors(2), "300");
+    const auto& table = host.state().report.apicIdTable;
+    EXPECT_EQ(table[40], 40u);
+    EXPECT_EQ(table[299], 299u & 0xFF);
+    EXPECT_EQ(host.simulator().currentCpu(), 299);
 }
 
 TEST(RespondingProcessors, RemembersTheFirstCountAndRecordsApicIds) {

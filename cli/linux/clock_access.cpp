@@ -153,7 +153,19 @@ std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
     return linuxClockCauses(access, portAnswer);
 }
 
-CommandClock measureCommandClock(bool counterPresent) {
+ClockStart startCommandClock() {
+    ClockStart start;
+    // Every x86-64 processor has the counter; a 32-bit one may lack it.
+#if defined(__x86_64__)
+    if (rawNanos() != 0) {
+        pairedReading(start.clock, start.ticks);
+        start.taken = true;
+    }
+#endif
+    return start;
+}
+
+CommandClock measureCommandClock(bool counterPresent, const ClockStart& start) {
     CommandClock clock;
     const int cpu = sched_getcpu();
     clock.cpufreqCpu = cpu >= 0 ? cpu : 0;
@@ -164,8 +176,8 @@ CommandClock measureCommandClock(bool counterPresent) {
     clock.reference = "CLOCK_MONOTONIC_RAW";
 #if defined(__i386__) || defined(__x86_64__)
     if (!counterPresent || rawNanos() == 0) return clock;  // no counter, or no raw clock to time it against
-    uint64_t startNanos = 0, startTicks = 0, endNanos = 0, endTicks = 0;
-    pairedReading(startNanos, startTicks);
+    uint64_t startNanos = start.clock, startTicks = start.ticks, endNanos = 0, endTicks = 0;
+    if (!start.taken) pairedReading(startNanos, startTicks);
     while (rawNanos() - startNanos < uint64_t(kWindowUs) * 1000u) {
     }
     pairedReading(endNanos, endTicks);
@@ -176,6 +188,7 @@ CommandClock measureCommandClock(bool counterPresent) {
     }
 #else
     (void)counterPresent;
+    (void)start;
 #endif
     return clock;
 }

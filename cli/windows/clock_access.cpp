@@ -37,14 +37,32 @@ std::vector<ClockCause> platformClockCauses(const std::string& portAnswer) {
              "BIOS area)"}};
 }
 
-CommandClock measureCommandClock(bool counterPresent) {
+ClockStart startCommandClock() {
+    ClockStart start;
+    // Every x86-64 processor has the counter; a 32-bit one may lack it.
+#if defined(_M_X64) || defined(__x86_64__)
+    LARGE_INTEGER now{};
+    if (QueryPerformanceCounter(&now)) {
+        start.ticks = __rdtsc();
+        start.clock = uint64_t(now.QuadPart);
+        start.taken = true;
+    }
+#endif
+    return start;
+}
+
+CommandClock measureCommandClock(bool counterPresent, const ClockStart& opened) {
     CommandClock clock;
     clock.reference = "QueryPerformanceCounter";
     LARGE_INTEGER frequency{}, start{}, now{};
     if (!counterPresent || !QueryPerformanceFrequency(&frequency) || frequency.QuadPart <= 0 || !QueryPerformanceCounter(&start)) {
         return clock;
     }
-    const uint64_t startTicks = __rdtsc();
+    uint64_t startTicks = __rdtsc();
+    if (opened.taken) {
+        start.QuadPart = LONGLONG(opened.clock);
+        startTicks = opened.ticks;
+    }
     const LONGLONG window = frequency.QuadPart * LONGLONG(kWindowUs) / 1000000;
     do {
         QueryPerformanceCounter(&now);

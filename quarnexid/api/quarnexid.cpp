@@ -14,6 +14,7 @@
 #include "catalog/microarchitecture_level.h"
 #include "catalog/processor_identification.h"
 #include "quarnexid/api/machine_snapshots.h"
+#include "quarnexid/api/snapshot_load.h"
 #include "quarnexid/platform/this_machine.h"
 #include "sim/machine_reader.h"
 
@@ -149,6 +150,19 @@ int QXID_CALL qxid_load_system(qxid_identification* handle, unsigned flags) {
         return finishLoad(handle, QXID_OK, "", &machine.snapshots, machine.reported);
     });
 }
+
+}  // extern "C"
+
+int quarnex::idlib::loadSystemSnapshots(qxid_identification* handle, std::vector<catalog::CpuidSnapshot>& snapshots,
+                                        uint32_t reported) {
+    if (const int status = checkLoad(handle, 0); status != QXID_OK) return status;
+    return guarded(handle, [&] {
+        if (snapshots.empty()) return finishLoad(handle, QXID_ERROR_SYSTEM, "this machine: no processor read", nullptr, 0);
+        return finishLoad(handle, QXID_OK, "", &snapshots, reported);
+    });
+}
+
+extern "C" {
 
 int QXID_CALL qxid_load_file(qxid_identification* handle, const char* path, unsigned flags) {
     if (const int status = checkLoad(handle, flags); status != QXID_OK) return status;
@@ -310,6 +324,11 @@ int QXID_CALL qxid_counts_complete(const qxid_identification* handle) {
     return t && t->complete ? 1 : 0;
 }
 
+int QXID_CALL qxid_counts_inferred(const qxid_identification* handle) {
+    const auto* t = topologyOf(handle);
+    return t && t->countsInferred ? 1 : 0;
+}
+
 int QXID_CALL qxid_packages_alike(const qxid_identification* handle) {
     const auto* t = topologyOf(handle);
     return t && t->packagesAlike ? 1 : 0;
@@ -447,8 +466,10 @@ unsigned QXID_CALL qxid_cache_instances(const qxid_identification* handle, size_
     return g ? g->instances : 0;
 }
 
-// Not yet known: each cache is one kind's, whichever core types have it.
-const char* QXID_CALL qxid_cache_core_type(const qxid_identification*, size_t) { return nullptr; }
+const char* QXID_CALL qxid_cache_core_type(const qxid_identification* handle, size_t index) {
+    const auto* g = cacheAt(handle, index);
+    return g && g->typed ? catalog::coreTypeText(g->coreType) : nullptr;
+}
 
 // ---- The platform -------------------------------------------------------------
 

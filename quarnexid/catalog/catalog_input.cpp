@@ -1,6 +1,6 @@
 #include "catalog/processor_catalog.h"
 
-#include "core/cache_descriptors.h"
+#include "catalog/legacy_caches.h"
 #include "core/deterministic_cache.h"
 
 namespace quarnex::catalog {
@@ -19,20 +19,13 @@ uint32_t leaf4CacheKb(CpuidSource& cpu, uint32_t level) {
     return 0;
 }
 
-// Leaf 2's level-2 size in KB, 0 when no descriptor names one. A register
-// with bit 31 set holds no descriptors, and the low byte of EAX is the
-// count of leaf-2 reads, not a descriptor (Intel's SDM, CPUID leaf 2).
-uint32_t leaf2CacheL2Kb(CpuidSource& cpu) {
-    const CpuidResult r = cpu.cpuid(2, 0);
-    uint32_t sizeKb = 0;
-    for (const uint32_t reg : {r.eax & 0xFFFFFF00u, r.ebx, r.ecx, r.edx}) {
-        if (reg >> 31) continue;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const DescriptorRow* row = findCacheDescriptor(uint8_t(reg >> shift));
-            if (row && row->field == CacheField::L2) sizeKb = row->sizeKb;
-        }
+// Leaf 2's size in KB of the cache at `level`, 0 when no descriptor names
+// one.
+uint32_t leaf2CacheKb(CpuidSource& cpu, const CatalogInput& input, uint32_t level) {
+    for (const CacheGroup& g : leaf2Caches(cpu, input.family, input.model)) {
+        if (g.level == level) return g.sizeKb;
     }
-    return sizeKb;
+    return 0;
 }
 
 }  // namespace
@@ -104,8 +97,12 @@ CatalogInput catalogInputFromCpuid(CpuidSource& cpu, std::string& brandStorage) 
         input.l3Kb = leaf4CacheKb(cpu, 3);
     }
     // Processors before leaf 4 (the P6 line, early NetBurst) describe their
-    // caches by leaf 2's descriptors alone.
-    if (input.vendor == CatalogVendor::intel && leaf0.eax >= 2 && input.l2Kb == 0) input.l2Kb = leaf2CacheL2Kb(cpu);
+    // caches by leaf 2's descriptors alone: the L3 of the Xeon MP (Foster MP,
+    // Gallatin, Potomac) and of the Pentium 4 Extreme Edition among them.
+    if (input.vendor == CatalogVendor::intel && leaf0.eax >= 2) {
+        if (input.l2Kb == 0) input.l2Kb = leaf2CacheKb(cpu, input, 2);
+        if (input.l3Kb == 0) input.l3Kb = leaf2CacheKb(cpu, input, 3);
+    }
     if (maxExtended >= 0x80000006) {
         const CpuidResult r = cpu.cpuid(0x80000006, 0);
         if (input.l2Kb == 0) input.l2Kb = r.ecx >> 16;

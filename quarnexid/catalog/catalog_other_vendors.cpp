@@ -65,6 +65,16 @@ constexpr CatalogRow rows[] = {
      .microarchitecture = "Isaiah", .codeName = "Isaiah",
      .technology = "40 nm"},  // Linux pmu; VIA (Nano X2, QuadCore) (uncertain)
 
+    // VIA sells the ZhangJiang die under its own name: the VIA Eden X4 (brand "VIA Eden X4 C4250@1.2+GHz").
+    {.vendor = C, .family = 6, .modelFirst = 0xF, .modelLast = 0xF, .steppingFirst = 0xE, .steppingLast = 0xF,
+     .brandContains = "VIA", .microarchitecture = "ZhangJiang", .codeName = "Eden X4",
+     .technology = "28 nm",
+     .example = "VIA Eden X4 C4250@1.2+GHz"},  // VIA (Eden X4 C4250, C4650); Linux pmu (ZXC)
+    {.vendor = C, .family = 6, .modelFirst = 0x19, .modelLast = 0x19, .steppingFirst = 0, .steppingLast = 3,
+     .brandContains = "VIA", .microarchitecture = "ZhangJiang", .codeName = "Eden X4",
+     .technology = "28 nm",
+     .example = "VIA Eden X4 C4650@2.0+GHz"},  // VIA (Eden X4); Linux pmu (ZXC)
+
     // ---- Zhaoxin ----
     // Zhaoxin's processors name themselves "  Shanghai  " or, on some
     // boards, "CentaurHauls": the lookup tries these rows for both.
@@ -129,6 +139,8 @@ constexpr CatalogRow rows[] = {
      .codeName = "", .technology = ""},  // Linux vortex.c ("Vortex86MX")
     {.vendor = CatalogVendor::vortex, .family = 6, .modelFirst = 0, .modelLast = 0, .microarchitecture = "Vortex86EX",
      .codeName = "", .technology = ""},  // Linux vortex.c ("Vortex86EX" and EX2)
+    {.vendor = CatalogVendor::vortex, .family = 6, .modelFirst = 1, .modelLast = 1, .microarchitecture = "Vortex86DX3",
+     .codeName = "", .technology = ""},  // Linux vortex.c ("Vortex86DX3")
 };
 
 }  // namespace

@@ -57,6 +57,12 @@ struct CatalogRow {
     const char* microarchitecture = "";
     const char* codeName = "";   // as the vendor published it
     const char* technology = ""; // the process, e.g. "14 nm", "Intel 7 (10 nm)", "TSMC N4P"
+    // A row with a brand or cache condition carries what a real processor of
+    // its line reports (from the dump or product list its comment names): the
+    // brand string, and the cache size in KB where the row tests one. The
+    // table test holds each row against it: the example must reach its row.
+    const char* example = nullptr;
+    uint32_t exampleKb = 0;
 };
 
 // What a lookup needs, all from CPUID.

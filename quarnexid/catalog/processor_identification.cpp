@@ -6,6 +6,7 @@
 
 #include "catalog/core_type_names.h"
 #include "catalog/feature_flags.h"
+#include "catalog/legacy_caches.h"
 #include "catalog/march_names.h"
 #include "catalog/microarchitecture_level.h"
 #include "core/json_text.h"
@@ -51,6 +52,9 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     id.row = findCatalogRow(id.input);
     if (!id.row) id.unknownText = unknownProcessorText(id.input);
     id.topology = topologyOf(processors, id.input.vendor, reported);
+    // The levels the deterministic cache leaves do not name, from the older
+    // leaves of the processor read in full.
+    addLegacyCaches(id.topology.caches, first, id.input);
     for (const CoreTypeCount& type : id.topology.coreTypes) {
         id.coreTypeMicroarchitectures.push_back(coreTypeMicroarchitecture(id.row, type.type));
     }
@@ -141,6 +145,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
     count(out, "threads", counts.threads);
     key(out, "counts_complete");
     out += t.complete ? "true" : "false";
+    key(out, "counts_inferred");
+    out += t.countsInferred ? "true" : "false";
     key(out, "core_types");
     out += '[';
     for (size_t i = 0; i < t.coreTypes.size(); ++i) {
@@ -150,8 +156,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
         number(out, "native_type", t.coreTypes[i].nativeType);
         text(out, "microarchitecture", id.coreTypeMicroarchitectures[i]);
         // Counted on the visited processors: only a complete walk counts them all.
-        count(out, "cores", t.complete ? t.coreTypes[i].cores : 0);
-        count(out, "threads", t.complete ? t.coreTypes[i].threads : 0);
+        count(out, "cores", t.complete || t.countsInferred ? t.coreTypes[i].cores : 0);
+        count(out, "threads", t.complete || t.countsInferred ? t.coreTypes[i].threads : 0);
         out += '}';
     }
     out += ']';
@@ -163,15 +169,18 @@ std::string identificationJson(const ProcessorIdentification& id) {
         out += "{\"level\":" + std::to_string(g.level);
         text(out, "kind", cacheKindText(g.kind));
         number(out, "size_kb", g.sizeKb);
+        // "full" for a fully associative cache; null where the leaf gives
+        // neither a count nor full associativity.
         if (g.fullyAssociative) {
             text(out, "ways", "full");
         } else {
-            number(out, "ways", g.ways);
+            count(out, "ways", g.ways);
         }
-        number(out, "line_bytes", g.lineBytes);
+        count(out, "line_bytes", g.lineBytes);
+        // null where not every processor was read or the leaf names no sharing.
         count(out, "threads_sharing", t.complete ? g.mostThreads : 0);
         count(out, "instances", t.complete ? g.instances : 0);
-        text(out, "core_type", nullptr);
+        text(out, "core_type", g.typed ? coreTypeText(g.coreType) : nullptr);
         out += '}';
     }
     out += ']';

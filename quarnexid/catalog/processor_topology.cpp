@@ -169,6 +169,14 @@ struct CacheKey {
 
 char kindOf(uint32_t type) { return type == 1 ? 'D' : type == 2 ? 'I' : 'U'; }
 
+// What the processors of one cache instance say of their core type.
+struct InstanceCores {
+    bool seen = false;
+    bool typed = true;  // every one of them is of `type`
+    CoreType type = CoreType::other;
+    bool withinCore = true;  // the instance lies within one core
+};
+
 }  // namespace
 
 const char* topologySourceText(TopologySource source) {
@@ -202,6 +210,12 @@ StatedCounts statedCounts(const Topology& t) {
         counts.threads = t.threadsPerPackage;
         return counts;
     }
+    if (t.countsInferred) {
+        counts.packages = t.packages;
+        counts.cores = t.coresPerPackage + (t.namedThreadsPerPackage - t.threadsPerPackage);
+        counts.threads = t.namedThreadsPerPackage;
+        return counts;
+    }
     counts.threads = t.namedThreadsPerPackage;
     const uint32_t perCore = t.namedThreadsPerCore;
     if (perCore != 0 && counts.threads % perCore == 0) counts.cores = counts.threads / perCore;
@@ -228,6 +242,7 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
     using InstanceKey = std::tuple<uint32_t, uint32_t, uint32_t, uint64_t>;
     std::map<InstanceKey, uint32_t> cacheThreads;
     std::map<InstanceKey, CacheKey> cacheShape;
+    std::map<InstanceKey, InstanceCores> cacheCores;
 
     for (size_t i = 0; i < processors.size(); ++i) {
         CpuidSnapshot& cpu = processors[i];
@@ -268,6 +283,12 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
             const uint64_t instance = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> width;
             const InstanceKey key{level, type, width, instance};
             ++cacheThreads[key];
+            InstanceCores& cores = cacheCores[key];
+            if (!s.typed || (cores.seen && cores.type != s.type.type)) cores.typed = false;
+            cores.seen = true;
+            cores.type = s.type.type;
+            // Sharing no wider than the thread field: the threads of one core.
+            if (!p.own && width > p.smtShift) cores.withinCore = false;
             // Fully associative caches report one set and their ways.
             cacheShape[key] = CacheKey{level, type == 1 ? 0u : type == 2 ? 1u : 2u,
                                        deterministicCacheKb(r.ebx, r.ecx), ways, line, (r.eax >> 9) & 1};
@@ -295,8 +316,14 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         }
     }
 
+    // The leaves give the widths of the APIC ID fields, which can exceed what
+    // the package holds (a Pentium Gold G5400, 2 cores and 4 threads, names 8
+    // at leaf 0Bh's core level). A machine is read whole, and a dump that
+    // lists more than one logical processor lists them all: those are counted
+    // as read. Only a dump of one processor leaves the counts to the leaves.
     t.complete = reported != 0 ? t.visited >= reported
-                               : t.namedThreadsPerPackage == 0 || t.threadsPerPackage >= t.namedThreadsPerPackage;
+                               : t.visited > 1 || t.namedThreadsPerPackage == 0 ||
+                                     t.threadsPerPackage >= t.namedThreadsPerPackage;
 
     // Core types, counted in the first package.
     t.hybrid = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
@@ -325,11 +352,36 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         }
     }
 
-    std::map<CacheKey, CacheGroup> groups;
+    // A dump of a hybrid part that lists only its performance cores' threads:
+    // the package's count of leaf 0Bh or 1Fh less the threads listed are the
+    // unseen efficient cores, one thread each.
+    const bool oneTypeListed = t.hybrid && t.coreTypes.size() == 1 &&
+                               t.coreTypes[0].type == CoreType::performance &&
+                               std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.typed; });
+    if (reported == 0 && t.visited > 1 && t.packages == 1 && oneTypeListed && t.namedThreadsPerPackage > t.threadsPerPackage) {
+        const uint32_t unseen = t.namedThreadsPerPackage - t.threadsPerPackage;
+        CoreTypeCount efficient;
+        efficient.type = CoreType::efficient;
+        efficient.nativeType = 0x20;
+        efficient.cores = unseen;
+        efficient.threads = unseen;
+        t.coreTypes.push_back(std::move(efficient));
+        t.complete = false;
+        t.countsInferred = true;
+    }
+
+    // Grouped by shape and, on a hybrid part, by the core type that uses
+    // the instances: known where every processor was visited, or where an
+    // instance serves one core (its core's type). 0 for none.
+    std::map<std::pair<CacheKey, uint32_t>, CacheGroup> groups;
     for (const auto& [key, threads] : cacheThreads) {
         const CacheKey& shape = cacheShape[key];
-        CacheGroup& g = groups[shape];
+        const InstanceCores& cores = cacheCores[key];
+        const bool typed = cores.typed && (t.complete || cores.withinCore);
+        CacheGroup& g = groups[{shape, typed ? 1 + uint32_t(cores.type) : 0}];
         if (g.instances == 0) {
+            g.typed = typed;
+            g.coreType = cores.type;
             g.level = shape.level;
             g.kind = kindOf(std::get<1>(key));
             g.sizeKb = shape.sizeKb;

@@ -41,12 +41,18 @@ struct CacheGroup {
     uint32_t level = 0;
     char kind = 'U';  // 'D' data, 'I' instruction, 'U' unified
     uint32_t sizeKb = 0;
-    uint32_t ways = 0;
+    uint32_t ways = 0;  // 0 where the leaf gives no count
     bool fullyAssociative = false;  // EAX bit 9 of its cache leaf
-    uint32_t lineBytes = 0;
-    uint32_t instances = 0;   // on the visited processors
+    uint32_t lineBytes = 0;  // 0 where the leaf does not give it
+    // On the visited processors; 0 where the leaf names no sharing (the
+    // older cache leaves).
+    uint32_t instances = 0;
     uint32_t fewestThreads = 0;  // logical processors sharing one instance
     uint32_t mostThreads = 0;
+    // On a hybrid part, the core type whose cores alone use every instance:
+    // where every processor was visited, or the cache serves one core.
+    bool typed = false;
+    CoreType coreType = CoreType::other;
 };
 
 // One visited logical processor, in visiting order.
@@ -73,6 +79,11 @@ struct Topology {
     uint32_t coresPerPackage = 0;
     uint32_t threadsPerPackage = 0;
     bool packagesAlike = true;
+    // A hybrid part's dump that lists its performance cores alone: the
+    // efficient cores' entry of coreTypes (and statedCounts) holds the cores
+    // it did not list, inferred from the leaves' count of the package's
+    // threads, one thread each; the counts above are of what was read.
+    bool countsInferred = false;
     // What the topology leaves name per package (the configuration the
     // processor shipped with); 0 when the leaves name none.
     uint32_t namedThreadsPerPackage = 0;
@@ -87,7 +98,7 @@ struct Topology {
 };
 
 // The counts the identification states: those of the walk when it was
-// complete; else, per package, what the topology leaves name (cores only
+// complete or inferred (countsInferred); else, per package, what the topology leaves name (cores only
 // where they name the threads per core too) and the packages unknown. 0 for
 // what is unknown.
 struct StatedCounts {

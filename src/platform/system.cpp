@@ -12,6 +12,12 @@ void installSeam(SystemSeam* implementation) { installed = implementation; }
 
 bool SystemSeam::tolmPath(char*, size_t) { return false; }
 
+uint32_t SystemSeam::pinnableProcessors() { return 0; }
+
+// A 32-bit mask names no processor from 32 on: the mask is 0, which the
+// system refuses.
+bool SystemSeam::pinProcess(uint32_t index) { return setProcessAffinity(index < 32 ? uint32_t(1) << index : 0u); }
+
 uint32_t SystemSeam::readMappedDword(uintptr_t linear) {
     return *reinterpret_cast<const volatile uint32_t*>(linear);
 }

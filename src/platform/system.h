@@ -50,6 +50,14 @@ public:
     virtual bool setProcessAffinity(uint32_t mask) = 0;
     // Thread affinity; returns the previous mask, 0 when refused.
     virtual uint32_t setThreadAffinity(uint32_t mask) = 0;
+    // The logical processors the process can be pinned to one at a time
+    // with pinProcess: every one the machine has on Linux, those of the
+    // process's processor group in a 64-bit Windows process. 0 where only
+    // 32-bit masks name them (a 32-bit Windows process sees at most 32).
+    virtual uint32_t pinnableProcessors();
+    // Sets the process affinity to the `index`th of those processors alone
+    // (to 1 << index where pinnableProcessors is 0); false when refused.
+    virtual bool pinProcess(uint32_t index);
     // Real-time class and time-critical thread for a measurement window,
     // then back to normal. A refusal is ignored.
     virtual void raisePriority() = 0;

@@ -44,12 +44,45 @@ public:
     bool setProcessAffinity(uint32_t mask) override {
         if (!applicable(mask) || !apply(mask)) return false;
         processMask_ = mask;
+        pinnedPastMask_ = false;
+        return true;
+    }
+
+    // Every logical processor the machine is configured with; the offline
+    // ones refuse to be pinned to.
+    // Asked once: the C library reads a file under /sys each time.
+    uint32_t pinnableProcessors() override {
+        if (configured_ == 0) {
+            const long configured = sysconf(_SC_NPROCESSORS_CONF);
+            configured_ = configured > 0 ? uint32_t(configured) : 1u;
+        }
+        return configured_;
+    }
+
+    bool pinProcess(uint32_t index) override {
+        if (index >= pinnableProcessors()) return false;
+        // The fixed set where it holds the processor (no allocation), else
+        // one as large as the index.
+        cpu_set_t fixed;
+        const size_t count = size_t(index) + 1;
+        cpu_set_t* set = index < CPU_SETSIZE ? &fixed : CPU_ALLOC(count);
+        if (!set) return false;
+        const size_t size = set == &fixed ? sizeof fixed : CPU_ALLOC_SIZE(count);
+        CPU_ZERO_S(size, set);
+        CPU_SET_S(index, size, set);
+        const bool pinned = sched_setaffinity(0, size, set) == 0;
+        if (set != &fixed) CPU_FREE(set);
+        if (!pinned) return false;
+        // Past the 32-bit mask, the process mask names none of the
+        // processors a thread mask can.
+        processMask_ = index < 32 ? uint32_t(1) << index : 0u;
+        pinnedPastMask_ = index >= 32;
         return true;
     }
 
     uint32_t setThreadAffinity(uint32_t mask) override {
         if (!applicable(mask)) return 0;
-        if (processMask_ != 0 && (mask & ~processMask_) != 0) return 0;
+        if (pinnedPastMask_ || (processMask_ != 0 && (mask & ~processMask_) != 0)) return 0;
         const uint32_t previous = current();
         if (!apply(mask)) return 0;
         return previous != 0 ? previous : mask;
@@ -305,6 +338,8 @@ private:
     TolmEntryPoints tolm_;
     uint32_t processMask_ = 0;
     uint32_t systemMask_ = 0;
+    uint32_t configured_ = 0;
+    bool pinnedPastMask_ = false;
     uint16_t level_ = 0;
     int savedNice_ = 0;
     bool raisedPolicy_ = false;

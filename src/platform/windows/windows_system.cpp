@@ -28,6 +28,26 @@ public:
         return SetProcessAffinityMask(GetCurrentProcess(), DWORD_PTR(mask)) != 0;
     }
 
+    // A 64-bit process runs on the processors of its processor group, up to
+    // 64, which its masks name; a 32-bit process sees the group's first 32,
+    // all of which a 32-bit mask names.
+    uint32_t pinnableProcessors() override {
+        if constexpr (sizeof(DWORD_PTR) < 8) {
+            return 0;
+        } else {
+            DWORD_PTR process = 0, system = 0;
+            if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+            uint32_t width = 0;
+            while (width < 64 && (uint64_t(system) >> width) != 0) ++width;
+            return width;
+        }
+    }
+
+    bool pinProcess(uint32_t index) override {
+        if (index >= 8 * sizeof(DWORD_PTR)) return false;
+        return SetProcessAffinityMask(GetCurrentProcess(), DWORD_PTR(1) << index) != 0;
+    }
+
     // In a 64-bit process the previous mask may name processors from 32 on,
     // which the 32-bit value handed back cuts off: the mask given back
     // (detection's restore) sets the whole previous mask again.

@@ -1,0 +1,133 @@
+// The command's visits of this machine: the identification from the
+// processors the library's walk pinned the process to (and those it did not
+// reach, read after it) is the identification of the whole machine, and no
+// processor is pinned to twice.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "cli/host_session.h"
+#include "cli/processor_visits.h"
+#include "quarnexid.h"
+#include "quarnexid/api/captured_system.h"
+#include "simulated_host.h"
+
+using quarnex::testing::dumpPath;
+using quarnex::testing::machineFromText;
+using quarnex::testing::SimulatedHost;
+
+namespace {
+
+struct HandleFree {
+    void operator()(qxid_identification* id) const { qxid_destroy(id); }
+};
+using Handle = std::unique_ptr<qxid_identification, HandleFree>;
+
+std::string jsonOf(const qxid_identification* id) {
+    std::string json(qxid_json(id, nullptr, 0), '\0');
+    qxid_json(id, json.data(), json.size() + 1);
+    return json;
+}
+
+std::string fileText(const std::string& path) {
+    std::string text, error;
+    quarnex::sim::ReadFailure failure = quarnex::sim::ReadFailure::none;
+    EXPECT_TRUE(quarnex::sim::readFileText(path, text, error, failure)) << error;
+    return text;
+}
+
+// Four processors whose count (leaf 1 EBX[23:16], no leaf 4) is two: the
+// library's walk stops at two, the visits read the other two after it.
+const char* const kWalkShortOfTheMachine =
+    "quarnex-machine 1\n"
+    "cpuid 0 00000001 756E6547 6C65746E 49656E69\n"
+    "cpuid 1 000006F6 00020800 0000E3BD BFEBFBFF\n"
+    "cpu 0\ncpu 1\ncpuid 1 000006F6 01020800 0000E3BD BFEBFBFF\n"
+    "cpu 2\ncpuid 1 000006F6 02020800 0000E3BD BFEBFBFF\n"
+    "cpu 3\ncpuid 1 000006F6 03020800 0000E3BD BFEBFBFF\n";
+
+// Counts the pins of each processor on their way to the simulator.
+class PinCount final : public quarnex::sim::ForwardingSeam {
+public:
+    using ForwardingSeam::ForwardingSeam;
+    bool pinProcess(uint32_t index) override {
+        const bool pinned = ForwardingSeam::pinProcess(index);
+        if (pinned) ++pins[index];
+        return pinned;
+    }
+    std::map<uint32_t, int> pins;
+};
+
+TEST(ProcessorVisits, IdentifyTheWholeMachineVisitingEachProcessorOnce) {
+    const struct {
+        std::string name;
+        std::string text;
+    } cases[] = {
+        {"walk short of the machine", kWalkShortOfTheMachine},
+        {"Sapphire Rapids, 40 processors", fileText(dumpPath("modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt"))},
+        {"Alder Lake", fileText(dumpPath("modern/GenuineIntel0090672_AlderLake_02_CPUID.txt"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quarnex::sim::Machine machine = machineFromText(c.text);
+        Handle fromFile(qxid_create());
+        ASSERT_EQ(qxid_load_buffer(fromFile.get(), c.text.data(), c.text.size(), "file", 0), QXID_OK);
+
+        uint64_t pinsAlone = 0;
+        {
+            SimulatedHost alone(machine);
+            quarnex::cli::runHostSequence(0);
+            pinsAlone = alone.simulator().counters().processAffinity;
+        }
+        SimulatedHost host(machine);
+        PinCount counted(host.simulator());
+        quarnex::cli::ProcessorVisits visits(counted);
+        quarnex::installSeam(&visits);
+        quarnex::cli::runHostSequence(0);
+        const uint64_t pinsOfTheSequence = host.simulator().counters().processAffinity;
+        visits.visitTheRest(1);
+        quarnex::installSeam(&host.simulator());
+        // The library's calls are its own: watching them changes none.
+        EXPECT_EQ(pinsOfTheSequence, pinsAlone);
+        EXPECT_TRUE(visits.readings().complete(0));
+        EXPECT_FALSE(visits.readings().complete(1));
+        ASSERT_EQ(visits.readings().count(), machine.cpus.size());
+        ASSERT_EQ(counted.pins.size(), machine.cpus.size());
+        for (const auto& [cpu, pins] : counted.pins) EXPECT_EQ(pins, 1) << cpu;
+        // The process is back on the queries' mask.
+        EXPECT_EQ(host.simulator().processMask(), 1u);
+
+        Handle visited(qxid_create());
+        ASSERT_EQ(visits.readings().load(visited.get(), machine.processors.value_or(0)), QXID_OK);
+        EXPECT_EQ(visits.readings().count(), 0u);  // handed over
+        EXPECT_EQ(jsonOf(visited.get()), jsonOf(fromFile.get()));
+    }
+}
+
+TEST(ProcessorVisits, AreNotRepeatedWhereTheWalkReachedEveryProcessor) {
+    std::string text = kWalkShortOfTheMachine;
+    for (size_t at = text.find("020800"); at != std::string::npos; at = text.find("020800", at)) text[at + 1] = '4';
+    SimulatedHost host(machineFromText(text));
+    quarnex::cli::ProcessorVisits visits(host.simulator());
+    quarnex::installSeam(&visits);
+    quarnex::cli::runHostSequence(0);
+    const uint64_t pins = host.simulator().counters().processAffinity;
+    const uint64_t cpuid = host.simulator().counters().cpuid;
+    visits.visitTheRest(1);
+    EXPECT_EQ(host.simulator().counters().processAffinity, pins);
+    EXPECT_EQ(host.simulator().counters().cpuid, cpuid);
+    quarnex::installSeam(&host.simulator());
+    EXPECT_EQ(visits.readings().count(), 4u);
+}
+
+TEST(ProcessorVisits, LoadingNoReadingIsAFailure) {
+    Handle id(qxid_create());
+    quarnex::idlib::SystemReadings none;
+    EXPECT_EQ(none.load(id.get(), 4), QXID_ERROR_SYSTEM);
+    EXPECT_EQ(qxid_loaded(id.get()), 0);
+    EXPECT_STRNE(qxid_message(id.get()), "");
+}
+
+}  // namespace
