@@ -79,7 +79,8 @@ ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentific
     return notes;
 }
 
-ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine) {
+ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine,
+                               const RawIdentification& raw) {
     ClockNotes notes;
     notes.libraryAnswered = clocksAnswered(answers);
     if (notes.libraryAnswered) return notes;
@@ -90,11 +91,17 @@ ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine
     } else if (partlyAnswered(answers)) {
         notes.causes.push_back(notComputed());
     } else if (answers[QV_FIRMWARE_PROBE] == "0") {
+        // A native file could have an acpi line; a dump of a Windows tool
+        // never holds the tables.
         notes.causes.push_back({"machine_no_root_pointer", "",
-                                "the machine file holds no ACPI tables the probe can follow (no acpi line)"});
+                                machine.spelling == "native"
+                                    ? "the machine file holds no ACPI tables the probe can follow (no acpi line)"
+                                    : "no ACPI tables in this dump (a CPUID and register dump holds none)"});
     } else {
         notes.causes.push_back({"machine_probe_failed", "", "the firmware probe failed on the machine the file describes"});
     }
+    // A recording made under a hypervisor says so, as the live run did.
+    addHypervisor(notes.causes, raw);
     return notes;
 }
 

@@ -52,9 +52,11 @@ bool clocksAnswered(const SessionAnswers& answers);
 // The measurement's window opened at `start` (startCommandClock).
 struct ClockStart;
 ClockNotes notesForThisMachine(const SessionAnswers& answers, const RawIdentification& raw, const ClockStart& start);
-// For a machine file: the causes the file itself shows; nothing is measured
+// For a machine file: the causes the file itself shows (with the hypervisor
+// its leaves name last); nothing is measured
 // (the command's clock would be this machine's, not the file's).
-ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine);
+ClockNotes notesForMachineFile(const SessionAnswers& answers, const sim::Machine& machine,
+                               const RawIdentification& raw);
 
 // The causes as one line ("/dev/mem and /dev/port missing; under a
 // hypervisor (KVMKVMKVM)").

@@ -22,15 +22,15 @@ std::string countsText(uint32_t packages, uint32_t cores, uint32_t threads) {
            plural(threads, "thread", "threads");
 }
 
-// How a cache's label names the core type whose cache it is.
+// How the report names a core type (in a cache's label, in --list-cpus).
 struct CoreTypeLabel {
-    const char* type;  // qxid_cache_core_type's text
+    const char* type;  // qxid_cache_core_type's and qxid_processor_core_type's text
     const char* shown;
 };
 constexpr CoreTypeLabel kCoreTypeLabels[] = {
-    {.type = "performance", .shown = " P-core"},
-    {.type = "efficient", .shown = " E-core"},
-    {.type = "other", .shown = " other"},
+    {.type = "performance", .shown = "P-core"},
+    {.type = "efficient", .shown = "E-core"},
+    {.type = "other", .shown = "other"},
 };
 
 std::string cacheName(const qxid_identification* id, size_t i) {
@@ -39,10 +39,8 @@ std::string cacheName(const qxid_identification* id, size_t i) {
     if (kind == "data") name += 'd';
     if (kind == "instruction") name += 'i';
     // On a hybrid part, the core type whose cache it is.
-    const std::string type = textOf(qxid_cache_core_type(id, i));
-    for (const CoreTypeLabel& label : kCoreTypeLabels) {
-        if (type == label.type) name += label.shown;
-    }
+    const std::string type = coreTypeLabel(qxid_cache_core_type(id, i));
+    if (!type.empty()) name += " " + type;
     return name;
 }
 
@@ -90,13 +88,21 @@ std::string levelText(const qxid_identification* id) {
     return text;
 }
 
+// Hexadecimal, marked with h, as --list-cpus writes them.
 std::string apicText(const std::vector<uint32_t>& ids) {
     std::string text;
-    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value);
+    for (uint32_t value : ids) text += (text.empty() ? "" : " ") + hex(value) + "h";
     return text;
 }
 
 }  // namespace
+
+std::string coreTypeLabel(const char* type) {
+    for (const CoreTypeLabel& label : kCoreTypeLabels) {
+        if (type && std::string_view(type) == label.type) return label.shown;
+    }
+    return "";
+}
 
 std::vector<std::pair<std::string, std::string>> identificationLines(const qxid_identification* id) {
     std::vector<std::pair<std::string, std::string>> lines;

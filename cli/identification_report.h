@@ -17,6 +17,10 @@ struct IdentificationFree {
 };
 using Identification = std::unique_ptr<qxid_identification, IdentificationFree>;
 
+// How the report names a core type of quarnexid ("performance": "P-core",
+// "efficient": "E-core", "other"); "" for none.
+std::string coreTypeLabel(const char* type);
+
 // The lines of the report's opening section, the processor as identified,
 // label and value (the library's answers that say otherwise are marked
 // where the report shows them).

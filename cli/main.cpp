@@ -80,12 +80,19 @@ bool useColour(const std::string& when) {
     return cli::enableColour(stdout);
 }
 
-// A whole decimal number in [low, high]; false when `text` is none.
-bool parseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+// A whole number in [low, high], decimal or (after 0x, as masks are
+// written) hexadecimal; false when `text` is none. `hexadecimal` says which.
+bool parseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value, bool& hexadecimal) {
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
+    hexadecimal = last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X');
+    if (hexadecimal) {
+        first += 2;
+        if (*first == '-' || *first == '+') return false;  // a sign goes before the 0x, if anywhere
+    } else if (first != last && *first == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, last, value, hexadecimal ? 16 : 10);
     return first != last && error == std::errc() && end == last && value >= low && value <= high;
 }
 
@@ -107,7 +114,7 @@ std::string selectionProblem(const Options& options, size_t count) {
     // one it lacks; the answers would then come from any processor.
     const uint32_t mask = uint32_t(options.affinity) + 1;
     if (options.cpu < 0 && (mask == 0 || (mask & ~machineMask(count)) != 0)) {
-        return "--affinity " + std::to_string(options.affinity) + ": mask " + cli::hex8(mask) +
+        return "--affinity " + options.affinityText + ": mask " + cli::hex8(mask) +
                (mask == 0 ? " selects no processor" : " names processors the machine lacks") +
                "; the machine has " + processorsText(count);
     }
@@ -125,6 +132,17 @@ bool outputFailed() {
     return failed;
 }
 
+// A reader that went away (`quarnex --json ... | head -1`) ends the command
+// as it ends the standard tools: quietly, by the signal a closed pipe raises
+// where the system has one.
+[[noreturn]] void endOnClosedPipe() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+#endif
+    std::_Exit(kWriteError);
+}
+
 int finish(int status) {
     // A write that failed just before (the last output of a run) still
     // leaves its reason in errno.
@@ -132,6 +150,7 @@ int finish(int status) {
     errno = 0;
     if (failedBefore || std::fflush(stdout) != 0 || outputFailed()) {
         const int error = writeErrno != 0 ? writeErrno : errno;
+        if (error == EPIPE) endOnClosedPipe();
         std::fprintf(stderr, "quarnex: error writing to standard output%s%s\n", error ? ": " : "",
                      error ? std::strerror(error) : "");
         return kWriteError;
@@ -301,7 +320,7 @@ int run(int argc, char** argv) {
         ->excludes(json);
     app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
     app.add_flag("--list-cpus", options.listCpus,
-                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh and 1Ah)");
+                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh, 1Ah, 80000026h)");
     app.add_flag("--raw", options.raw,
                  "print this machine's CPUID and the registers detection reads as a native machine file");
     app.add_flag("--prometheus", options.prometheus,
@@ -317,9 +336,10 @@ int run(int argc, char** argv) {
         return status == 0 ? 0 : kUsageError;
     }
     // Given at all, even empty: a value that must be a number.
+    bool hexadecimal = false;
     if (cpuOption->count() > 0) {
         int64_t cpu = 0;
-        if (!parseNumber(options.cpuText, INT64_MIN, INT64_MAX, cpu)) {
+        if (!parseNumber(options.cpuText, INT64_MIN, INT64_MAX, cpu, hexadecimal)) {
             return usageError("--cpu " + options.cpuText + ": not a number");
         }
         if (cpu < 0 || cpu > kMaxCpu) {
@@ -330,9 +350,11 @@ int run(int argc, char** argv) {
     }
     if (affinity->count() > 0) {
         int64_t value = 0;
-        if (!parseNumber(options.affinityText, INT64_MIN, INT64_MAX, value)) {
+        if (!parseNumber(options.affinityText, INT64_MIN, INT64_MAX, value, hexadecimal)) {
             return usageError("--affinity " + options.affinityText + ": not a number");
         }
+        // Written in hexadecimal, the argument's 32 bits: 0xFFFFFFFF is -1.
+        if (hexadecimal && value > INT32_MAX && value <= int64_t(UINT32_MAX)) value -= int64_t(1) << 32;
         if (value < INT32_MIN || value > INT32_MAX) {
             return usageError("--affinity " + options.affinityText + ": out of the range of a 32-bit argument");
         }
@@ -346,11 +368,17 @@ int run(int argc, char** argv) {
         options.queries.push_back(code);
     }
 
+    // Every option either changes what is printed or is refused: none is
+    // ignored. --color is taken everywhere (what is never coloured stays so).
+    const bool selects = cpuOption->count() > 0 || affinity->count() > 0;
     if (options.prometheus && (options.json || !options.queries.empty() || options.raw || options.listCodes ||
                                options.listCpus || options.dumps.size() > 1)) {
         return usageError("--prometheus prints the metrics of one machine; it takes no other output option");
     }
     if (options.listCodes) {
+        if (!options.dumps.empty() || selects || !options.queries.empty() || options.listCpus || options.raw) {
+            return usageError("--list-codes lists the query codes of every machine; it takes only --json");
+        }
         if (options.json) std::cout << cli::codeListJson() << '\n';
         else std::cout << cli::codeList();
         return 0;
@@ -362,21 +390,27 @@ int run(int argc, char** argv) {
         if (!options.dumps.empty() || options.json || !options.queries.empty()) {
             return usageError("--raw reads this machine and prints a machine file; it takes no other output option");
         }
-        std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw");
+        if (selects) {
+            return usageError(std::string("--raw records every logical processor of this machine; it takes no ") +
+                              (cpuOption->count() > 0 ? "--cpu" : "--affinity"));
+        }
+        std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw", 2);
         return 0;
     }
     options.queriesOnTerminal = !options.queries.empty() && cli::isTerminal(stdout);
     const bool colour = options.json || !options.queries.empty() ? false : useColour(options.colour);
     const int affinityArg = options.cpu >= 0 ? affinityOfCpu(options.cpu) : options.affinity;
 
+    // --list-cpus lists the processors the selection holds, all without one.
+    const uint32_t listed = !selects ? cli::kEveryProcessor : uint32_t(affinityArg) + 1;
     if (options.dumps.empty()) {
         const uint32_t processors = nativeSeam().systemReport().processorCount;
-        if (options.listCpus) {
-            std::cout << cli::listProcessors(nativeSeam(), processors);
-            return 0;
-        }
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
+        if (options.listCpus) {
+            std::cout << cli::listProcessors(nativeSeam(), processors, listed);
+            return 0;
+        }
         const cli::ClockStart clockStart = cli::startCommandClock();
         cli::ScopedComponentNotice notice;
         std::string error;
@@ -413,7 +447,7 @@ int run(int argc, char** argv) {
         sim::Simulator simulator(std::move(machines[i]));
         if (options.listCpus) {
             if (several) std::cout << (i > 0 ? "\n== " : "== ") << options.dumps[i] << '\n';
-            std::cout << cli::listProcessors(simulator, uint32_t(simulator.machine().cpus.size()));
+            std::cout << cli::listProcessors(simulator, uint32_t(simulator.machine().cpus.size()), listed);
             if (outputFailed()) break;
             continue;
         }
@@ -426,7 +460,7 @@ int run(int argc, char** argv) {
         }
         // The same bytes the simulator took: a failure here is not expected.
         if (!error.empty()) return usageError(error);
-        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine());
+        if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine(), result.raw);
         if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
         print(result, options, &options.dumps[i], several, colour);
         if (outputFailed()) break;  // the rest would be lost too
@@ -437,7 +471,8 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
-    // A closed pipe is a write error like any other: reported, status 1.
+    // A closed pipe is seen as a failed write (EPIPE), which ends the
+    // command quietly once the run is over; nothing is left half-done.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     return finish(run(argc, argv));

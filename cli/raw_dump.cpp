@@ -11,6 +11,9 @@ namespace quarnex::cli {
 namespace {
 
 constexpr uint32_t kSubleafBound = 64;
+// The leaves a hypervisor answers: 40000000h and the ones it names there.
+constexpr uint32_t kHypervisorBase = 0x40000000u;
+constexpr uint32_t kHypervisorLast = 0x400000FFu;
 
 // Leaves whose sub-leaves run until a sub-leaf reports no more (type or
 // level 0 in the given bits), and leaves whose sub-leaf 0 names the last one.
@@ -70,6 +73,15 @@ sim::LogicalProcessor collectProcessor(SystemSeam& system) {
     sim::LogicalProcessor cpu;
     const uint32_t maxStd = system.cpuid(0, 0).eax;
     for (uint32_t leaf = 0; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
+    // A hypervisor's leaves, where leaf 1 says one runs (ECX bit 31): leaf
+    // 40000000h names the highest; without the bit the range answers a
+    // standard leaf's data, which is no answer.
+    if (maxStd >= 1 && (system.cpuid(1, 0).ecx >> 31 & 1)) {
+        const uint32_t maxHypervisor = system.cpuid(kHypervisorBase, 0).eax;
+        const uint32_t last = maxHypervisor >= kHypervisorBase && maxHypervisor <= kHypervisorLast ? maxHypervisor
+                                                                                                   : kHypervisorBase;
+        for (uint32_t leaf = kHypervisorBase; leaf <= last; ++leaf) collectLeaf(system, leaf, cpu);
+    }
     const uint32_t maxExt = system.cpuid(0x80000000u, 0).eax;
     if (maxExt >= 0x80000000u) {
         for (uint32_t leaf = 0x80000000u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) collectLeaf(system, leaf, cpu);

@@ -6,7 +6,8 @@ namespace quarnex::cli {
 
 // The CPUID leaves of the logical processor the calling thread runs on, as
 // --raw writes them: the standard and extended leaves below 40h and
-// 80000040h, with their sub-leaves.
+// 80000040h, with their sub-leaves, and under a hypervisor its leaves from
+// 40000000h to the highest it names (at most 400000FFh).
 sim::LogicalProcessor collectProcessor(SystemSeam& system);
 
 // This machine (the installed system seam's) for every logical processor the

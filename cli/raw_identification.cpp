@@ -20,10 +20,6 @@ std::string trimmed(const char* text) {
     return std::string(t.substr(first, t.find_last_not_of(' ') - first + 1));
 }
 
-struct IdentificationFree {
-    void operator()(qxid_identification* id) const { qxid_destroy(id); }
-};
-
 // The leaves the report shows as they are.
 void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
     raw.maxStandardLeaf = leaf(0, 0).eax;
@@ -37,6 +33,16 @@ void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
 }
 
 }  // namespace
+
+Identification identifyThisProcessor(SystemSeam& system) {
+    sim::Machine machine;
+    machine.cpus.push_back(collectProcessor(system));
+    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
+    Identification id(qxid_create());
+    if (!id) throw std::bad_alloc();
+    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) id.reset();
+    return id;
+}
 
 void addNames(RawIdentification& raw, const qxid_identification* id) {
     raw.vendor = trimmed(qxid_vendor(id));
@@ -54,14 +60,8 @@ RawIdentification readRawIdentification(SystemSeam& system) {
 
     // The names from this processor's leaves, through quarnexid: a machine of
     // this one processor.
-    sim::Machine machine;
-    machine.cpus.push_back(collectProcessor(system));
-    if (raw.leaf1.ecx >> 31 & 1) machine.cpus[0].cpuid[sim::cpuidKey(0x40000000u, 0)] = system.cpuid(0x40000000u, 0);
-    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
-    std::unique_ptr<qxid_identification, IdentificationFree> id(qxid_create());
-    if (!id) throw std::bad_alloc();
-    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) return raw;
-    addNames(raw, id.get());
+    const Identification id = identifyThisProcessor(system);
+    if (id) addNames(raw, id.get());
     return raw;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "cli/identification_report.h"
 #include "platform/system.h"
 #include "quarnexid.h"
 
@@ -39,6 +40,10 @@ struct RawIdentification {
 // names (vendor, brand, flags, hypervisor) as quarnexid gives them for that
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
+
+// quarnexid's identification of the logical processor the calling thread
+// runs on, as a machine of that one processor; empty when it cannot load.
+Identification identifyThisProcessor(SystemSeam& system);
 
 // The same in two steps: from that processor's leaves read already (`leaf`
 // answers every leaf read here), then the names the identification `names`

@@ -152,6 +152,13 @@ else()
     list(APPEND QUARNEX_MAN_OUTPUTS ${CMAKE_BINARY_DIR}/${page}.gz)
   endforeach()
   add_custom_target(quarnex_man ALL DEPENDS ${QUARNEX_MAN_OUTPUTS})
+  # What is installed beside the command and libquarnex comes with the
+  # command (a compression and a link of objects it already has), so that a
+  # build of a few targets, as ./run.sh makes, installs as a whole one does.
+  add_dependencies(quarnex_cli quarnex_man)
+  if(TARGET quarnexid)
+    add_dependencies(quarnex_cli quarnexid)
+  endif()
   install(FILES ${CMAKE_BINARY_DIR}/quarnex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
   install(FILES ${CMAKE_BINARY_DIR}/quarnex-machine.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5 COMPONENT command)
   if(TARGET quarnexid)

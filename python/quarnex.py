@@ -20,6 +20,11 @@ library's single-byte texts, decoded as Latin-1; "N/A" marks an item that
 cannot be answered. The keys are those of `quarnex --list-codes`. The library
 is single-threaded: do not call it from two threads at once.
 
+The module checks what the command checks, with the command's messages: an
+`affinity` or `cpu` that `quarnex --affinity` or `--cpu` would refuse on this
+machine raises ValueError before any call, and query() takes a code as
+`quarnex --query` does (a number, a QV_ constant or a key: query("brand")).
+
 The library moves the process to the processors the affinity argument
 selects at every call and leaves it there. `answers()` and `report()` put
 the affinity mask the caller had back when the sequence ends, also when a
@@ -50,7 +55,7 @@ import os
 import sys
 import sysconfig
 
-__all__ = ["CODES", "IdentificationError", "IdentificationLibrary", "Library", "answers", "identification",
+__all__ = ["CODES", "CONSTANTS", "IdentificationError", "IdentificationLibrary", "Library", "answers", "identification",
            "kept_affinity", "load", "load_identification", "query", "report"]
 
 FIRST_CODE = -1
@@ -92,6 +97,70 @@ CODES = {
     "frequency": 35,
     "tdp": 36,
 }
+
+
+# The quarnex.h constant of each code: QV_ and the key in capitals, but for two.
+CONSTANTS = dict({"QV_FIRMWARE_PROBE": -1, "QV_DETECT": 0},
+                 **{"QV_" + key.upper(): code for key, code in CODES.items() if code > 0})
+
+_MAX_CPU = 31  # the highest bit of the affinity mask
+
+
+def _code(code):
+    """A query code given as the command takes one: an int as it is (one raw
+    call of the library, which answers N/A for a code without an item), or a
+    text: a decimal number from -1 to 36, a QV_ constant or a key, in any
+    letter case. Refused as the command refuses it."""
+    if isinstance(code, str):
+        text = code.lower()
+        digits = text[1:] if text[:1] in "+-" else text
+        if digits.isascii() and digits.isdigit() and 0 < len(digits) <= 4:
+            if FIRST_CODE <= int(text) <= LAST_CODE:
+                return int(text)
+        else:
+            for name, number in list(CODES.items()) + list(CONSTANTS.items()):
+                if name.lower() == text:
+                    return number
+        raise ValueError("quarnex: --query %s: not a query code (see quarnex --list-codes)" % code)
+    return int(code)
+
+
+def _processors_text(count):
+    return "%d logical processor%s" % (count, "" if count == 1 else "s")
+
+
+def _processor_count():
+    """The logical processors the system reports, as the command counts them."""
+    try:
+        online = os.sysconf("SC_NPROCESSORS_ONLN")
+    except (AttributeError, ValueError, OSError):
+        online = os.cpu_count()
+    return online if online and online > 0 else 1
+
+
+def _selection(affinity, cpu, count):
+    """The affinity argument of `affinity` or `cpu` on a machine of `count`
+    logical processors, refused with the command's message where the command
+    refuses --affinity or --cpu."""
+    if cpu is not None and affinity:
+        raise ValueError("quarnex: --affinity excludes --cpu")
+    if cpu is not None:
+        if not 0 <= cpu <= _MAX_CPU:
+            raise ValueError("quarnex: --cpu %d: a logical processor from 0 to %d" % (cpu, _MAX_CPU))
+        if cpu >= count:
+            raise ValueError("quarnex: --cpu %d: the machine has %s" % (cpu, _processors_text(count)))
+        return _affinity(affinity, cpu)
+    if not -(1 << 31) <= affinity < (1 << 31):
+        raise ValueError("quarnex: --affinity %d: out of the range of a 32-bit argument" % affinity)
+    # The system refuses a process mask that selects no processor or names
+    # one it lacks; the answers would then come from any processor.
+    mask = (affinity + 1) & 0xFFFFFFFF
+    machine = 0xFFFFFFFF if count >= 32 else (1 << count) - 1
+    if mask == 0 or mask & ~machine:
+        raise ValueError("quarnex: --affinity %d: mask %08X %s; the machine has %s" % (
+            affinity, mask, "selects no processor" if mask == 0 else "names processors the machine lacks",
+            _processors_text(count)))
+    return affinity
 
 
 def _file_names(base="quarnex", soversion=SOVERSION):
@@ -242,14 +311,18 @@ class Library:
         self._func.restype = ctypes.c_char_p
 
     def query(self, code, affinity=0, port=""):
-        """One raw call of QvFunc; `port` is the port text that code 0 reads."""
-        raw = self._func(int(code), int(affinity), port.encode("latin-1"), None)
+        """One raw call of QvFunc; `port` is the port text that code 0 reads.
+        `code` is a number, or a text as `quarnex --query` takes it ("brand",
+        "QV_BRAND", "14")."""
+        raw = self._func(_code(code), int(affinity), port.encode("latin-1"), None)
         return (raw or b"").decode("latin-1")
 
     def answers(self, affinity=0, cpu=None):
         """Runs the host sequence and returns {code: answer} for codes -1 to 36;
-        the caller's affinity mask is the same afterwards."""
-        affinity = _affinity(affinity, cpu)
+        the caller's affinity mask is the same afterwards. An `affinity` or
+        `cpu` that the command would refuse on this machine raises ValueError
+        with the command's message."""
+        affinity = _selection(affinity, cpu, _processor_count())
         with kept_affinity():
             port = self.query(-1, affinity)
             result = {-1: port}

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -285,19 +286,38 @@ std::vector<std::string_view> nativeWords(std::string_view line) {
     return splitWords(line.substr(0, line.find('#')));
 }
 
+// Version 1 ends where the file ends; version 2 (what --raw writes) ends at
+// its `end` line, so that a file cut short after a whole line is told from
+// a smaller machine.
 void readNative(std::string_view name, const std::vector<std::string_view>& lines, Machine& m) {
     m.spelling = "native";
     NativeReader reader(name, m);
-    bool header = false;
+    int version = 0;
+    int endLine = 0;  // the `end` statement's line, once read
+    int lastLine = 0;  // the last line that holds a statement
     for (size_t i = 0; i < lines.size(); ++i) {
         auto w = nativeWords(lines[i]);
         if (w.empty()) continue;
-        if (!header) {
-            if (w.size() != 2 || w[1] != "1") fail(name, int(i + 1), "unsupported format, expected 'quarnex-machine 1'");
-            header = true;
+        const int line = int(i + 1);
+        lastLine = line;
+        if (version == 0) {
+            if (w.size() != 2 || (w[1] != "1" && w[1] != "2"))
+                fail(name, line, "unsupported format, expected 'quarnex-machine 1' or 'quarnex-machine 2'");
+            version = w[1] == "1" ? 1 : 2;
             continue;
         }
-        reader.statement(int(i + 1), w);
+        if (endLine != 0) fail(name, line, "a statement after the 'end' line of line " + std::to_string(endLine));
+        if (version == 2 && w[0] == "end") {
+            if (w.size() != 1) fail(name, line, "expected 'end'");
+            endLine = line;
+            continue;
+        }
+        reader.statement(line, w);
+    }
+    if (version == 2 && endLine == 0) {
+        fail(name, lastLine,
+             "the file ends without its 'end' line (a 'quarnex-machine 2' file cut short after this line)",
+             ReadFailure::truncated);
     }
     if (m.cpus.empty()) m.cpus.resize(1);
 }
@@ -486,6 +506,9 @@ struct DumpSpelling {
     std::optional<DumpRecord> (*parse)(std::string_view line, std::string& why);
     // Any other line: section headers (and what else the spelling holds).
     void (*readOther)(std::string_view name, int number, std::string_view line, DumpCollector& out);
+    // True when `line`, the file's last, ends inside a note of a record (a
+    // dump cut there); none for spellings without notes.
+    bool (*endsInsideNote)(std::string_view line) = nullptr;
 };
 
 // True when `line`, trimmed, is a non-empty beginning of `word`.
@@ -561,6 +584,14 @@ std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
         record.subleaf = uint32_t(*v);
     }
     return record;
+}
+
+// A record line whose last bracketed note is not closed: "... [PlatID = 1".
+bool aidaEndsInsideNote(std::string_view line) {
+    if (!startsToolRecord(line, "CPUID") && !startsToolRecord(line, "MSR")) return false;
+    const size_t open = line.rfind('[');
+    const size_t close = line.rfind(']');
+    return open != std::string_view::npos && (close == std::string_view::npos || close < open);
 }
 
 void readProcessorHeader(std::string_view, int, std::string_view line, DumpCollector& out) {
@@ -711,7 +742,7 @@ void cpuidRReadOther(std::string_view, int, std::string_view line, DumpCollector
 }
 
 constexpr DumpSpelling kDumpSpellings[] = {
-    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, aidaReadOther},
+    {"aida", aidaStartsRecord, aidaIsCutStart, aidaParse, aidaReadOther, aidaEndsInsideNote},
     {"libcpuid", libcpuidStartsRecord, libcpuidIsCutStart, libcpuidParse, readProcessorHeader},
     {"cpuid-r", cpuidRStartsRecord, cpuidRIsCutStart, cpuidRParse, cpuidRReadOther},
 };
@@ -723,10 +754,16 @@ void readDump(std::string_view name, const DumpSpelling& spelling, const std::ve
               bool endsMidLine, Machine& m) {
     m.spelling = spelling.name;
     DumpCollector collector(m);
+    size_t last = lines.size();  // the last line that is not blank
+    while (last > 0 && trim(lines[last - 1]).empty()) --last;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const int number = int(i + 1);
         if (isDashLine(line)) break;
+        if (i + 1 == last && spelling.endsInsideNote && spelling.endsInsideNote(line)) {
+            fail(name, number, "the file ends inside a bracketed note of this record (a dump cut short)",
+                 ReadFailure::truncated);
+        }
         if (spelling.startsRecord(line)) {
             std::string why;
             const auto record = spelling.parse(line, why);
@@ -738,6 +775,19 @@ void readDump(std::string_view name, const DumpSpelling& spelling, const std::ve
             spelling.readOther(name, number, line, collector);
         }
     }
+}
+
+// The offset of the first byte no text file holds (a NUL, or a control
+// other than tab, line end, carriage return and form feed), or npos: such a
+// file is an executable, an image or an archive, not a dump. Zeros that
+// run to the end are padding (a file extended without being written).
+size_t firstBinaryByte(std::string_view text) {
+    const size_t end = text.find_last_not_of('\0') + 1;  // npos + 1: all zeros
+    for (size_t i = 0; i < end; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F) return i;
+    }
+    return std::string_view::npos;
 }
 
 bool isNative(const std::vector<std::string_view>& lines) {
@@ -777,13 +827,19 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
     Machine machine;
     try {
         auto lines = splitLines(text);
+        const size_t binary = isNative(lines) ? std::string_view::npos : firstBinaryByte(text);
         if (isNative(lines)) {
             readNative(name, lines, machine);
+        } else if (binary != std::string_view::npos) {
+            char byte[3];
+            std::snprintf(byte, sizeof byte, "%02X", unsigned(static_cast<unsigned char>(text[binary])));
+            throw ReadError{std::string(name) + ": not a machine file or CPUID dump (binary data: byte " + byte +
+                            " at offset " + std::to_string(binary) + ")"};
         } else if (const DumpSpelling* spelling = detectDump(lines)) {
             readDump(name, *spelling, lines, endsMidLine(text), machine);
         } else {
             throw ReadError{std::string(name) +
-                            ": not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"};
+                            ": not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"};
         }
     } catch (const ReadError& e) {
         error = e.message;
@@ -927,7 +983,7 @@ void writeMsr(std::string& out, const std::map<uint32_t, uint64_t>& registers) {
 
 }  // namespace
 
-std::string writeNativeMachine(const Machine& machine, std::string_view comment) {
+std::string writeNativeMachine(const Machine& machine, std::string_view comment, int version) {
     std::string out;
     std::string_view rest = comment;
     do {
@@ -937,7 +993,7 @@ std::string writeNativeMachine(const Machine& machine, std::string_view comment)
         out += '\n';
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     } while (!rest.empty());
-    out += "quarnex-machine 1\n";
+    out += version == 2 ? "quarnex-machine 2\n" : "quarnex-machine 1\n";
     // What the system reports, when it differs from the defaults.
     if (machine.processors) out += "processors " + std::to_string(*machine.processors) + "\n";
     if (machine.systemArchitecture != 0 || machine.systemType != 586 || machine.systemLevel != 6) {
@@ -954,6 +1010,7 @@ std::string writeNativeMachine(const Machine& machine, std::string_view comment)
         writeCpuid(out, machine.cpus[i].cpuid);
         writeMsr(out, machine.cpus[i].msr);
     }
+    if (version == 2) out += "end\n";
     return out;
 }
 

@@ -46,7 +46,8 @@ bool readStreamText(std::string_view name, std::istream& in, std::string& text, 
 
 // Writes `machine` as a native machine file: CPUID and registers of every
 // processor, whether the component is there, and the system's processor
-// report.
-std::string writeNativeMachine(const Machine& machine, std::string_view comment);
+// report. Version 2 (what --raw writes) ends with an `end` line, which a
+// reader of a file cut short misses; version 1 ends with the file.
+std::string writeNativeMachine(const Machine& machine, std::string_view comment, int version = 1);
 
 }  // namespace quarnex::sim

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <chrono>
 #include <string>
@@ -154,6 +155,18 @@ TEST_F(CommandClocks, RefusedDevicesSayWhatRefusedThem) {
         chmod((top_ + device).c_str(), 0);
     }
     const std::string dev = top_ + "/dev/";
+    // Another user may not enter the folders above the build tree (a clone
+    // under /root): that case runs a copy of the command and its component,
+    // in a folder of its own that everyone may read.
+    const std::string copied = top_ + "/command";
+    const std::string component = std::string(QUARNEX_CLI).substr(0, std::string(QUARNEX_CLI).rfind('/')) +
+                                  "/libtolm.so.1";
+    const bool copiedForOthers =
+        std::system(("mkdir -p '" + copied + "' && cp '" + QUARNEX_CLI + "' '" + component + "' '" + copied +
+                     "/' && chmod 0755 '" + copied + "' '" + copied + "/quarnex' && chmod 0644 '" + copied +
+                     "/libtolm.so.1' && setpriv --reuid=65534 --regid=65534 --clear-groups test -x '" + copied +
+                     "/quarnex'")
+                        .c_str()) == 0;
     const std::string rootWithoutOverride = "setpriv --bounding-set -dac_override,-dac_read_search";
     const std::string otherUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
     const std::string refusedToRoot = "refused to root (no CAP_SYS_RAWIO, or a security module)";
@@ -175,10 +188,18 @@ TEST_F(CommandClocks, RefusedDevicesSayWhatRefusedThem) {
          dev + "mem, " + dev + "port and " + dev + "cpu/", "/msr refused (not root)"},
     };
     for (const auto& c : cases) {
+        const bool asOtherUser = c.runner == otherUser;
+        if (asOtherUser && !copiedForOthers) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": user 65534 cannot run a copy of the command from " << copied
+                      << '\n';
+            continue;
+        }
         std::remove((top_ + "/sys/kernel/security/lockdown").c_str());
         if (c.lockdown) write("/sys/kernel/security/lockdown", c.lockdown);
-        const CommandRun r = runCommand("--json", "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" +
-                                                      top_ + "/sys' " + c.runner);
+        const std::string environment =
+            "QUARNEX_TOLM_DEVICE_ROOT='" + top_ + "/dev' QUARNEX_SYSFS_ROOT='" + top_ + "/sys' " + c.runner;
+        const CommandRun r = asOtherUser ? runShell(environment + " '" + copied + "/quarnex' --json")
+                                         : runCommand("--json", environment);
         ASSERT_EQ(r.status, 0) << c.what << r.err;
         const json clocks = json::parse(r.out)["clocks"];
         EXPECT_EQ(causesWithoutHypervisor(clocks), c.ids) << c.what;
@@ -269,19 +290,27 @@ TEST_F(CommandClocks, WithoutTheComponentThatIsTheOneCause) {
 
 TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
     const struct {
-        const char* file;
+        std::string file;
         bool answered;
         std::vector<std::string> causes;
+        const char* why = nullptr;  // nullptr: not checked
     } cases[] = {
-        {"clock-core2-conroe-lga775.txt", true, {}},
+        {machine("clock-core2-conroe-lga775.txt"), true, {}},
         // The bus clock measured, the others computed by no clock step.
-        {"acpi-port-400.txt", false, {"clock_not_computed"}},
-        {"clock-broadwell-h-no-step.txt", false, {"clock_not_computed"}},
-        {"component-absent.txt", false, {"machine_no_component"}},
-        {"no-root-pointer.txt", false, {"machine_no_root_pointer"}},
+        {machine("acpi-port-400.txt"), false, {"clock_not_computed"}},
+        {machine("clock-broadwell-h-no-step.txt"), false, {"clock_not_computed"}},
+        {machine("component-absent.txt"), false, {"machine_no_component"}},
+        {machine("no-root-pointer.txt"), false, {"machine_no_root_pointer"},
+         "the machine file holds no ACPI tables the probe can follow (no acpi line)"},
+        // A guest's file: leaf 1 says a hypervisor runs, which it names last.
+        {machine("epyc-zen5-guest.txt"), false, {"machine_no_root_pointer", "hypervisor"},
+         "the machine file holds no ACPI tables the probe can follow (no acpi line); under a hypervisor"},
+        // A Windows tool's dump with its registers: the phrase of what it is.
+        {std::string(QUARNEX_DUMPS_DIR) + "/GenuineIntel0010676_Penryn_CPUID.txt", false, {"machine_no_root_pointer"},
+         "no ACPI tables in this dump (a CPUID and register dump holds none)"},
     };
     for (const auto& c : cases) {
-        const CommandRun r = run("--json --dump '" + machine(c.file) + "'");
+        const CommandRun r = run("--json --dump '" + c.file + "'");
         ASSERT_EQ(r.status, 0) << c.file << r.err;
         // "clocks" follows "answers", which stays as it was.
         EXPECT_LT(r.out.find("\"answers\":"), r.out.find(",\"clocks\":")) << c.file;
@@ -289,9 +318,12 @@ TEST_F(CommandClocks, AMachineFileIsNotThisMachine) {
         EXPECT_EQ(clocks["library_answered"], c.answered) << c.file;
         EXPECT_EQ(clocks["causes"].get<std::vector<std::string>>(), c.causes) << c.file;
         EXPECT_EQ(clocks["why"].is_null(), c.answered) << c.file;
+        if (c.why) {
+            EXPECT_EQ(clocks["why"], c.why) << c.file;
+        }
         EXPECT_TRUE(clocks["command"].is_null()) << c.file;  // nothing of this machine is measured
 
-        const CommandRun report = run("--color never --dump '" + machine(c.file) + "'");
+        const CommandRun report = run("--color never --dump '" + c.file + "'");
         EXPECT_EQ(reportValue(report.out, "Why N/A") == "<missing>", c.answered) << c.file;
         EXPECT_EQ(report.out.find("measured by the command"), std::string::npos) << c.file;
         EXPECT_EQ(report.out.find("TSC rate"), std::string::npos) << c.file;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -119,6 +120,28 @@ TEST(Command, RawDumpReadsBackToTheSameAnswers) {
     // the hardware-access component).
     for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35}) {
         EXPECT_EQ(a[std::to_string(code)], b[std::to_string(code)]) << "code " << code;
+    }
+    // Version 2, whose last line marks the end: cut after its second
+    // processor's lines it is refused, not read as a smaller machine.
+    ASSERT_NE(raw.out.find("\nquarnex-machine 2\n"), std::string::npos) << raw.out.substr(0, 200);
+    ASSERT_EQ(raw.out.substr(raw.out.size() - 5), "\nend\n");
+    const size_t third = raw.out.find("\ncpu 2\n");
+    const size_t cut = third != std::string::npos ? third + 1 : raw.out.size() - 4;
+    const CommandRun cutShort = run("--dump '" + writeTemp("this-machine-cut.txt", raw.out.substr(0, cut)) + "'");
+    EXPECT_EQ(cutShort.status, 2);
+    EXPECT_NE(cutShort.err.find("the file ends without its 'end' line"), std::string::npos) << cutShort.err;
+    // The hypervisor the identification names, from its leaves, and the
+    // clock cause it is.
+    const auto nativeJson = nlohmann::json::parse(native.out), replayedJson = nlohmann::json::parse(replayed.out);
+    EXPECT_EQ(nativeJson["cpuid"]["hypervisor"], replayedJson["cpuid"]["hypervisor"]);
+    const auto hasHypervisorCause = [](const nlohmann::json& run) {
+        for (const auto& cause : run["clocks"]["causes"]) {
+            if (cause == "hypervisor") return true;
+        }
+        return false;
+    };
+    if (!nativeJson["clocks"]["library_answered"].get<bool>() && !replayedJson["clocks"]["library_answered"].get<bool>()) {
+        EXPECT_EQ(hasHypervisorCause(nativeJson), hasHypervisorCause(replayedJson));
     }
 }
 
@@ -429,13 +452,13 @@ TEST(CommandReport, IdentificationFirstThenTheLibrarysAnswers) {
         "  Topology:         1 package; per package 16 cores, 24 threads",
         "  Read from:        leaf 1F on 24 logical processors",
         "  Performance:      8 cores, 16 threads, Golden Cove (type 40)",
-        "    APIC IDs:       0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39",
+        "    APIC IDs:       0h 1h 8h 9h 10h 11h 18h 19h 20h 21h 28h 29h 30h 31h 38h 39h",
         "  Efficient:        8 cores, 8 threads, Gracemont (type 20)",
-        "    APIC IDs:       40 42 44 46 48 4A 4C 4E",
+        "    APIC IDs:       40h 42h 44h 46h 48h 4Ah 4Ch 4Eh",
         "  x86-64 level:     x86-64-v3",
         "  Compiler -march:  alderlake",
-        "  APIC IDs:         0 1 8 9 10 11 18 19 20 21 28 29 30 31 38 39 40 42 44 46 48",
-        "                    4A 4C 4E",
+        "  APIC IDs:         0h 1h 8h 9h 10h 11h 18h 19h 20h 21h 28h 29h 30h 31h 38h 39h",
+        "                    40h 42h 44h 46h 48h 4Ah 4Ch 4Eh",
         "  Cache L1d E-core: 8 x 32 KB, 8-way, 64-byte lines, one thread each",
         "  Cache L1d P-core: 8 x 48 KB, 12-way, 64-byte lines, 2 threads each",
         "  Cache L1i P-core: 8 x 32 KB, 8-way, 64-byte lines, 2 threads each",
@@ -806,6 +829,20 @@ TEST(CommandUsage, BadUsageExitsWith2AndSaysWhyOnStderr) {
         {"--affinity -1", "selects no processor"},
         {"--raw --json", "--raw"},
         {"--list-cpus --json", "--list-cpus"},
+        // No option is ignored: what one would not change is refused.
+        {"--list-codes " + two, "--list-codes lists the query codes of every machine; it takes only --json"},
+        {"--list-codes --cpu 0", "--list-codes"},
+        {"--list-codes --affinity 0", "--list-codes"},
+        {"--list-codes --raw", "--list-codes"},
+        {"--list-codes --query brand", "--list-codes"},
+        {"--list-codes --list-cpus", "--list-codes"},
+        {"--raw --cpu 3", "--raw records every logical processor of this machine; it takes no --cpu"},
+        {"--raw --affinity 0x1", "--raw records every logical processor of this machine; it takes no --affinity"},
+        {"--list-cpus " + two + " --cpu 2", "the machine has 2 logical processors"},
+        {"--affinity 0x-1", "--affinity 0x-1: not a number"},
+        {"--affinity 0x", "--affinity 0x: not a number"},
+        {"--affinity 0x100000000", "--affinity 0x100000000: out of the range"},
+        {"--cpu 0x20", "--cpu 0x20: a logical processor from 0 to 31"},
         {"--color sometimes", "--color"},
         {"--no-such-flag", "no-such-flag"},
         {"--dump", "--dump"},
@@ -828,14 +865,24 @@ TEST(CommandUsage, AWriteErrorOnStdoutExitsWith1AndSaysSo) {
         EXPECT_EQ(full.status, 1) << arguments;
         EXPECT_NE(full.err.find("quarnex: error writing to standard output: "), std::string::npos) << full.err;
     }
-    // A reader that goes away: far more than a pipe holds, to a reader that
-    // takes one byte.
+}
+
+TEST(CommandUsage, AReaderThatGoesAwayEndsTheCommandQuietlyLikeTheStandardTools) {
+    // Far more than a pipe holds, to a reader that takes one line: the
+    // command ends by SIGPIPE without a word, as `seq` does.
+    const std::string sandy = "--dump " + quotedDump("GenuineIntel00206A7_SandyBridge_CPUID.txt");
     std::string many;
     for (int i = 0; i < 100; ++i) many += " " + sandy;
-    const CommandRun closed = runShell("('" + std::string(QUARNEX_CLI) + "'" + many +
-                                       "; echo \"status $?\" >&2) | head -c 1 >/dev/null");
-    EXPECT_NE(closed.err.find("quarnex: error writing to standard output: "), std::string::npos) << closed.err;
-    EXPECT_NE(closed.err.find("status 1\n"), std::string::npos) << closed.err;
+    for (const std::string& arguments : {many, " --json" + many}) {
+        const CommandRun closed = runShell("('" + std::string(QUARNEX_CLI) + "'" + arguments +
+                                           "; echo \"status $?\" >&2) | head -1 >/dev/null");
+        EXPECT_EQ(closed.err, "status " + std::to_string(128 + SIGPIPE) + "\n") << arguments.substr(0, 12);
+        // A shell that ignores SIGPIPE passes that on: the write fails with
+        // EPIPE, and the command still ends without a message.
+        const CommandRun ignored = runShell("trap '' PIPE; ('" + std::string(QUARNEX_CLI) + "'" + arguments +
+                                            "; echo \"status $?\" >&2) | head -1 >/dev/null");
+        EXPECT_EQ(ignored.err.find("error writing"), std::string::npos) << ignored.err;
+    }
 }
 
 TEST(CommandUsage, AComponentThatCannotLoadIsFollowedByThePathTried) {
@@ -881,6 +928,46 @@ TEST(CommandCpu, SelectsOneLogicalProcessorLikeTheAffinityWithOnlyItsBit) {
     EXPECT_EQ(reportValue(report.out, "Leaf 1"), "EBX 01000800  ECX 0000E3BD  EDX BFEBFBFF");
 }
 
+// Masks are written in hexadecimal: --affinity and --cpu take 0x as well,
+// the 32 bits of the argument (0xFFFFFFFF is -1); --list-cpus lists the
+// processors --cpu or --affinity select.
+TEST(CommandCpu, HexadecimalNumbersAndTheSelectionOfListCpus) {
+    const std::string two = "--dump " + quotedMachine("two-brands.txt");
+    const struct {
+        std::string arguments;
+        std::string same;
+    } cases[] = {
+        {"--affinity 0x1 --query brand", "--affinity 1 --query brand"},
+        {"--affinity 0X0 --query brand", "--affinity 0 --query brand"},
+        {"--cpu 0x1 --query brand", "--cpu 1 --query brand"},
+        {"--affinity 0x00000002 --json", "--affinity 2 --json"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun hex = runCommand(two + " " + c.arguments);
+        EXPECT_EQ(hex.status, 0) << c.arguments << ": " << hex.err;
+        EXPECT_EQ(hex.out, runCommand(two + " " + c.same).out) << c.arguments;
+    }
+    EXPECT_NE(runCommand("--affinity 0xFFFFFFFF").err.find("--affinity 0xFFFFFFFF: mask 00000000 selects no processor"),
+              std::string::npos);
+    const std::string heading = "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL";
+    const struct {
+        const char* selection;
+        std::vector<std::string> rows;  // after the heading
+    } lists[] = {
+        {"--cpu 1", {"  1        1h  000006F6         1h  -          -"}},
+        {"--affinity 0", {"  0        0h  000006F6         0h  -          -"}},
+        {"--affinity 0x2",
+         {"  0        0h  000006F6         0h  -          -", "  1        1h  000006F6         1h  -          -"}},
+    };
+    for (const auto& l : lists) {
+        const CommandRun r = runCommand("--list-cpus " + two + " " + l.selection);
+        ASSERT_EQ(r.status, 0) << l.selection << ": " << r.err;
+        std::vector<std::string> expected{heading};
+        expected.insert(expected.end(), l.rows.begin(), l.rows.end());
+        EXPECT_EQ(linesOf(r.out), expected) << l.selection;
+    }
+}
+
 TEST(CommandCpu, TheReportNamesTheProcessorOrTheMaskThatAnswered) {
     const std::string two = "--dump " + quotedMachine("two-brands.txt");
     const struct {
@@ -908,8 +995,8 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(linesOf(two.out), (std::vector<std::string>{
                                     "CPU   APIC ID  SIGNATURE  LEAF1 ID  CORE TYPE  NATIVE MODEL",
-                                    "  0         0  000006F6          0  -          -",
-                                    "  1         1  000006F6          1  -          -",
+                                    "  0        0h  000006F6         0h  -          -",
+                                    "  1        1h  000006F6         1h  -          -",
                                 }));
     // Two Pentiums without the multi-threading flag: leaf 1 EBX[31:24] is
     // reserved there, so no APIC ID is shown.
@@ -925,8 +1012,16 @@ TEST(CommandCpu, ListCpusShowsEachProcessorsOwnLeaves) {
     ASSERT_EQ(hybrid.status, 0) << hybrid.err;
     const auto rows = linesOf(hybrid.out);
     ASSERT_GT(rows.size(), 3u);
-    EXPECT_EQ(rows[1], "  0        32  000A06A4         32  P-core     000002");
-    EXPECT_EQ(rows[3], "  2         0  000A06A4          0  E-core     000002");
+    EXPECT_EQ(rows[1], "  0       20h  000A06A4        20h  P-core     000002");
+    EXPECT_EQ(rows[3], "  2        0h  000A06A4         0h  E-core     000002");
+    // AMD's core types, from leaf 80000026h, as the report names them.
+    const CommandRun strix =
+        runCommand("--list-cpus --dump " + quotedDump("modern/libcpuid/amd-ryzen-ai-9-hx-370-with-radeon-890m.test"));
+    ASSERT_EQ(strix.status, 0) << strix.err;
+    const auto strixRows = linesOf(strix.out);
+    ASSERT_EQ(strixRows.size(), 25u);
+    EXPECT_EQ(strixRows[1], "  0        0h  00B20F40         0h  P-core     -");
+    EXPECT_EQ(strixRows[24], " 23       1Fh  00B20F40        1Fh  E-core     -");
     // This machine: one line per logical processor it reports.
     const CommandRun native = runCommand("--list-cpus");
     ASSERT_EQ(native.status, 0) << native.err;
@@ -940,7 +1035,7 @@ TEST(CommandCpu, ListCpusCountsTheProcessorsBeyondTheMask) {
         int processors;
         const char* last;
     } cases[] = {
-        {32, " 31        31  000006F6         31  -          -"},
+        {32, " 31       1Fh  000006F6        1Fh  -          -"},
         {33, "(1 more logical processor lies beyond the 32-bit affinity mask)"},
         {34, "(2 more logical processors lie beyond the 32-bit affinity mask)"},
     };

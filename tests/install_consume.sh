@@ -70,7 +70,8 @@ consume() {
   expect_line "$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --modversion quarnex)" '^12\.0817\.1$' \
     "$what: pkg-config version"
   # shellcheck disable=SC2086
-  run_logged cc -Wall -Werror -o "$work/pc-$what" "$quarnex_source/examples/host.c" $cflags $libs
+  run_logged cc -Wall -Werror -o "$work/pc-$what" "$quarnex_source/examples/host.c" \
+    "$quarnex_source/examples/host_affinity_linux.c" $cflags $libs
   out="$(LD_LIBRARY_PATH="$prefix/$libdir" "$work/pc-$what")"
   expect_line "$out" '^Version: *B12\.0817\.01$' "$what: pkg-config consumer"
 

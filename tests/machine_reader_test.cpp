@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace quarnex::sim {
@@ -265,7 +267,21 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"quarnex-machine 2\n", "t.machine:1: unsupported format, expected 'quarnex-machine 1'"},
+    {"quarnex-machine 3\n", "t.machine:1: unsupported format, expected 'quarnex-machine 1' or 'quarnex-machine 2'"},
+    // Version 2 ends at its `end` line: without it the file was cut short.
+    {"quarnex-machine 2\n", "t.machine:1: the file ends without its 'end' line (a 'quarnex-machine 2' file cut short "
+                            "after this line)"},
+    {"quarnex-machine 2\ncpu 0\ncpuid 0 00000001 756E6547 6C65746E 49656E69\ncpu 1\n\n# note\n",
+     "t.machine:4: the file ends without its 'end' line (a 'quarnex-machine 2' file cut short after this line)"},
+    {"quarnex-machine 2\nend\ncpu 1\n", "t.machine:3: a statement after the 'end' line of line 2"},
+    {"quarnex-machine 2\nend now\n", "t.machine:2: expected 'end'"},
+    {"quarnex-machine 1\nend\n", "t.machine:2: unknown statement 'end'"},
+    // A Windows-tool dump whose last record ends inside a bracketed note.
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nCPUID 00000001: 000306C3-00100800-7FFAFBFF-BFEBFBFF "
+     "[Hasw\n\n",
+     "t.machine:2: the file ends inside a bracketed note of this record (a dump cut short)"},
+    {"CPUID 00000000: 0000000D-756E6547-6C65746E-49656E69\nMSR 00000198: 0000-2808-0000-1F00 [S2",
+     "t.machine:2: the file ends inside a bracketed note of this record (a dump cut short)"},
     {"quarnex-machine 1\nfrobnicate 1\n", "t.machine:2: unknown statement 'frobnicate'"},
     {"quarnex-machine 1\n\n# x\ncpuid 1 000106A4 00100800 0098E3BD\n",
      "t.machine:4: expected 'cpuid LEAF[.SUBLEAF] EAX EBX ECX EDX'"},
@@ -336,12 +352,79 @@ const BrokenCase kBroken[] = {
      "t.machine:1: cpuid -r record cut short, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
     {"   0x00000001 0x00: eax=0x000106a4 ebx=0x00100800 edx=0x0098e3bd ecx=0x00000000\n",
      "t.machine:1: cpuid -r record not understood, expected '0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...'"},
-    {"Nothing to see here\n\n", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
-    {"", "t.machine: not a machine file (no 'quarnex-machine 1' header and no CPUID dump records)"},
+    {"Nothing to see here\n\n",
+     "t.machine: not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"},
+    {"", "t.machine: not a machine file or CPUID dump (no 'quarnex-machine' header and no CPUID records)"},
+
 };
 
 TEST(MachineReader, brokenFilesNameTheLine) {
     for (const auto& c : kBroken) EXPECT_EQ(readError(c.text), c.message);
+}
+
+// Version 2, as --raw writes it, reads as version 1 does; cut after any
+// whole line before its `end` line it is refused as cut short, where the
+// same machine in version 1 would read as a smaller one.
+TEST(MachineReader, versionTwoIsRefusedWithoutItsEndLine) {
+    Machine machine;
+    machine.processors = 6;  // what the system reports, more than the file lists
+    machine.commonMsr[0x17] = 0x0004000000000000u;
+    machine.cpus.resize(3);
+    for (uint32_t cpu = 0; cpu < 3; ++cpu) {
+        machine.cpus[cpu].cpuid[cpuidKey(0, 0)] = {0xB, 0x756E6547, 0x6C65746E, 0x49656E69};
+        machine.cpus[cpu].cpuid[cpuidKey(1, 0)] = {0x106E5, cpu << 24 | 0x100800, 0x98E3BD, 0xBFEBFBFF};
+    }
+    const std::string one = writeNativeMachine(machine, "recorded", 1);
+    const std::string two = writeNativeMachine(machine, "recorded", 2);
+    ASSERT_EQ(two.rfind("# recorded\nquarnex-machine 2\n", 0), 0u) << two;
+    ASSERT_EQ(two.substr(two.size() - 4), "end\n");
+    const Machine fromOne = readOk(one), fromTwo = readOk(two);
+    EXPECT_EQ(fromTwo.cpus.size(), 3u);
+    EXPECT_EQ(fromTwo.processors, std::optional<uint32_t>(6));
+    EXPECT_EQ(fromTwo.commonMsr, fromOne.commonMsr);
+    for (uint32_t cpu = 0; cpu < 3; ++cpu) EXPECT_EQ(fromTwo.cpuidOf(int(cpu), 1, 0).ebx, fromOne.cpuidOf(int(cpu), 1, 0).ebx);
+    // Every cut at a line end before `end`, the header's included.
+    const size_t endLine = two.size() - 4;
+    int line = 0;
+    for (size_t cut = two.find('\n'); cut < endLine; cut = two.find('\n', cut + 1)) {
+        ++line;
+        if (line < 2) continue;  // the comment alone: no header yet
+        Machine m;
+        std::string error;
+        ReadFailure failure = ReadFailure::none;
+        EXPECT_FALSE(readMachineText("t.machine", two.substr(0, cut + 1), m, error, failure)) << cut;
+        EXPECT_EQ(failure, ReadFailure::truncated) << error;
+        EXPECT_EQ(error, "t.machine:" + std::to_string(line) +
+                             ": the file ends without its 'end' line (a 'quarnex-machine 2' file cut short after "
+                             "this line)");
+    }
+    EXPECT_GT(line, 6);
+}
+
+// Binary data (an executable, an archive) is said to be neither a machine
+// file nor a dump, not taken for a record of some dump ("unknown libcpuid
+// array 'z'").
+TEST(MachineReader, binaryDataIsNeitherAMachineFileNorADump) {
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {std::string("\x7F" "ELF\x02\x01\x01\0\0\0z[1]=\n", 17), "binary data: byte 7F at offset 0"},
+        {"PK\x03\x04 z[0]=0 0 0 0\n", "binary data: byte 03 at offset 2"},
+        {std::string("basic_cpuid[0]=0000000b 756e6547 6c65746e 49656e69\n\0\n", 53), "binary data: byte 00 at offset 51"},
+    };
+    for (const auto& c : cases) {
+        Machine m;
+        std::string error;
+        EXPECT_FALSE(readMachineText("t.machine", c.text, m, error));
+        EXPECT_EQ(error, std::string("t.machine: not a machine file or CPUID dump (") + c.message + ")");
+    }
+    std::ifstream executable("/proc/self/exe", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(executable)), std::istreambuf_iterator<char>());
+    Machine m;
+    std::string error;
+    EXPECT_FALSE(readMachineText("t.machine", bytes, m, error));
+    EXPECT_EQ(error.rfind("t.machine: not a machine file or CPUID dump (binary data", 0), 0u) << error;
 }
 
 TEST(MachineReader, missingFile) {
@@ -438,7 +521,8 @@ TEST(MachineReader, registerSectionOfTheWindowsTools) {
 }
 
 // A dump cut inside a record line is refused at that line; cut after the
-// record's last register, it reads (what follows is notes).
+// record's last register, it reads (what follows is notes), unless the cut
+// leaves a bracketed note open.
 struct CutCase {
     const char* spelling;
     const char* before;  // a whole record
@@ -475,7 +559,9 @@ TEST(MachineReader, aRecordCutShortIsRefused) {
             Machine m;
             std::string error;
             const bool read = readMachineText("t.machine", text, m, error);
-            if (length < record.size()) {
+            const size_t note = line.find(" [");
+            const bool insideNote = note != std::string::npos && length > note + 1 && length < line.size();
+            if (length < record.size() || insideNote) {
                 EXPECT_FALSE(read) << text;
                 EXPECT_EQ(error.rfind("t.machine:2: ", 0), 0u) << error;
             } else {

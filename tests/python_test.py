@@ -43,6 +43,59 @@ class Names(unittest.TestCase):
             quarnex._affinity(0, 32)
 
 
+class Checks(unittest.TestCase):
+    """The module refuses what the command refuses, with the command's own
+    message (its first line on stderr)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.library = quarnex.Library(LIBRARY)
+
+    def refusal(self, *arguments):
+        result = subprocess.run([COMMAND, *arguments], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 2, arguments)
+        return result.stderr.splitlines()[0]
+
+    def test_constants_are_those_of_the_command(self):
+        rows = [row.split() for row in command("--list-codes").splitlines()[1:]]
+        listed = {fields[1]: int(fields[0]) for fields in rows if fields and fields[0].lstrip("-").isdigit()}
+        self.assertEqual(listed, quarnex.CONSTANTS)
+
+    def test_a_selection_the_command_refuses_is_refused_alike(self):
+        count = quarnex._processor_count()
+        cases = [
+            ({"cpu": 32}, ["--cpu", "32"]),
+            ({"cpu": -1}, ["--cpu", "-1"]),
+            ({"affinity": -1}, ["--affinity", "-1"]),
+            ({"affinity": 1 << 31}, ["--affinity", str(1 << 31)]),
+            ({"affinity": -(1 << 31) - 1}, ["--affinity", str(-(1 << 31) - 1)]),
+            ({"cpu": 1, "affinity": 2}, ["--cpu", "1", "--affinity", "2"]),
+        ]
+        if count < 32:
+            # A processor the machine lacks, alone or in a mask.
+            cases += [({"cpu": count}, ["--cpu", str(count)]), ({"cpu": 31}, ["--cpu", "31"]),
+                      ({"affinity": (1 << count) - 1}, ["--affinity", str((1 << count) - 1)])]
+        for keywords, arguments in cases:
+            with self.subTest(keywords=keywords):
+                for call in (self.library.report, self.library.answers, quarnex.report):
+                    with self.assertRaises(ValueError) as caught:
+                        call(**keywords)
+                    self.assertEqual(str(caught.exception), self.refusal(*arguments))
+
+    def test_query_takes_the_codes_the_command_takes(self):
+        brand = self.library.query(14)
+        for text in ("brand", "BRAND", "QV_BRAND", "qv_Brand", "14", "+14"):
+            self.assertEqual(self.library.query(text), brand, text)
+            self.assertEqual(quarnex.query(text), brand, text)
+        self.assertEqual(self.library.query("-1"), self.library.query(-1))
+        self.assertEqual(command("--query", "brand"), brand + "\n")
+        for text in ("frobnicate", "37", "-2", "QV_", "", "+", "00014", "1.5"):
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError) as caught:
+                    self.library.query(text)
+                self.assertEqual(str(caught.exception), self.refusal("--query", text))
+
+
 class HostSequence(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cli/raw_dump.h"
 #include "platform/detection_registers.h"
@@ -76,6 +77,46 @@ TEST(RawDump, RecordsNoRegisterThatCannotBeRead) {
         const std::string written = quarnex::sim::writeNativeMachine(recorded, "recorded");
         EXPECT_EQ(written.find("msr "), std::string::npos) << written;
         EXPECT_EQ(written.find("tolm absent") != std::string::npos, c.absent) << written;
+    }
+}
+
+// Under a hypervisor (leaf 1 ECX bit 31) its leaves are recorded up to the
+// highest that leaf 40000000h names, or leaf 40000000h alone where that is
+// out of the range; without the bit the range is not read.
+TEST(RawDump, RecordsTheHypervisorLeavesWhereLeaf1SaysOneRuns) {
+    const std::string start = "quarnex-machine 1\n"
+                              "cpuid 0 0000000B 756E6547 6C65746E 49656E69\n";
+    const std::string kvmLeaves = "cpuid 40000000 40000001 4B4D564B 564B4D56 0000004D\n"
+                                  "cpuid 40000001 01007AFB 00000000 00000000 00000000\n"
+                                  "cpuid 40000002 12345678 00000000 00000000 00000000\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<uint32_t> leaves;
+    } cases[] = {
+        {"under KVM", start + "cpuid 1 000106E5 00100800 8098E3BD BFEBFBFF\n" + kvmLeaves,
+         {0x40000000u, 0x40000001u}},
+        {"a highest leaf out of the range",
+         start + "cpuid 1 000106E5 00100800 8098E3BD BFEBFBFF\ncpuid 40000000 0000000B 756E6547 6C65746E 49656E69\n",
+         {0x40000000u}},
+        {"no hypervisor bit", start + "cpuid 1 000106E5 00100800 0098E3BD BFEBFBFF\n" + kvmLeaves, {}},
+    };
+    for (const auto& c : cases) {
+        SimulatedHost host(machineFromText(c.text));
+        const quarnex::sim::Machine recorded = quarnex::cli::collectThisMachine();
+        ASSERT_EQ(recorded.cpus.size(), 1u) << c.what;
+        std::vector<uint32_t> leaves;
+        for (const auto& [key, result] : recorded.cpus[0].cpuid) {
+            if ((key >> 32) >= 0x40000000u && (key >> 32) < 0x80000000u) leaves.push_back(uint32_t(key >> 32));
+        }
+        EXPECT_EQ(leaves, c.leaves) << c.what;
+        // Read back, the leaves are there as the hypervisor gave them.
+        const quarnex::sim::Machine back = machineFromText(quarnex::sim::writeNativeMachine(recorded, "recorded"));
+        for (uint32_t leaf : c.leaves) {
+            const auto key = quarnex::sim::cpuidKey(leaf, 0);
+            ASSERT_EQ(back.cpus[0].cpuid.count(key), 1u) << c.what;
+            EXPECT_EQ(back.cpus[0].cpuid.at(key).ebx, recorded.cpus[0].cpuid.at(key).ebx) << c.what;
+        }
     }
 }
 

@@ -124,9 +124,11 @@ expect_no_component() {
 # on real time.
 run_with_component() {
   # This machine's recording, with the simulated component in place of the
-  # one that Wine lacks (the recording says "tolm absent").
-  (cd "$work" && wine "$QUARNEX_CLI" --raw </dev/null | tr -d '\r') | grep -v '^tolm absent$' >"$work/machine.txt"
-  echo "acpi 400" >>"$work/machine.txt"
+  # one that Wine lacks (the recording says "tolm absent"), and a timer
+  # port added before the recording's end line.
+  (cd "$work" && wine "$QUARNEX_CLI" --raw </dev/null | tr -d '\r') | grep -v -e '^tolm absent$' -e '^end$' \
+    >"$work/machine.txt"
+  printf 'acpi 400\nend\n' >>"$work/machine.txt"
   QUARNEX_HOST_RUN=$QUARNEX_HOST
   lone_dll "$work/lib" "$QUARNEX_SIMULATED_TOLM"
   trace_message_box
