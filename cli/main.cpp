@@ -25,6 +25,7 @@
 #include "cli/identified_processor.h"
 #include "cli/processor_list.h"
 #include "cli/processor_visits.h"
+#include "cli/prometheus.h"
 #include "cli/raw_dump.h"
 #include "cli/raw_identification.h"
 #include "cli/report.h"
@@ -53,6 +54,7 @@ struct Options {
     bool raw = false;
     bool listCodes = false;
     bool listCpus = false;
+    bool prometheus = false;  // the metrics for node_exporter's textfile collector
     std::vector<std::string> queryNames;
     std::vector<int> queries;
     bool queriesOnTerminal = false;  // --query answers go to a terminal
@@ -262,6 +264,10 @@ MachineResult examineMachine(const std::string& name, const std::string& text, i
 // `file` names the machine file in the JSON; the report names it only where
 // there are `several`.
 void print(const MachineResult& result, const Options& options, const std::string* file, bool several, bool colour) {
+    if (options.prometheus) {
+        std::cout << cli::prometheusText(result.identification.get(), result.answers, &result.clocks);
+        return;
+    }
     if (!options.queries.empty()) {
         // Raw for a script; on a terminal, no byte that it would take as a control.
         for (int code : options.queries) {
@@ -317,6 +323,8 @@ int run(int argc, char** argv) {
                  "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh, 1Ah, 80000026h)");
     app.add_flag("--raw", options.raw,
                  "print this machine's CPUID and the registers detection reads as a native machine file");
+    app.add_flag("--prometheus", options.prometheus,
+                 "print the identification and the answers as Prometheus metrics (node_exporter's textfile format)");
     app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
         ->type_name("WHEN")
         ->check(CLI::IsMember({"auto", "always", "never"}));
@@ -363,6 +371,10 @@ int run(int argc, char** argv) {
     // Every option either changes what is printed or is refused: none is
     // ignored. --color is taken everywhere (what is never coloured stays so).
     const bool selects = cpuOption->count() > 0 || affinity->count() > 0;
+    if (options.prometheus && (options.json || !options.queries.empty() || options.raw || options.listCodes ||
+                               options.listCpus || options.dumps.size() > 1)) {
+        return usageError("--prometheus prints the metrics of one machine; it takes no other output option");
+    }
     if (options.listCodes) {
         if (!options.dumps.empty() || selects || !options.queries.empty() || options.listCpus || options.raw) {
             return usageError("--list-codes lists the query codes of every machine; it takes only --json");

@@ -5,7 +5,8 @@
 #   libquarnexid1    (idlibrary)    libquarnexid.so.1
 #   libquarnex-dev   (development)  quarnex.h, quarnexid.h, quarnexid.hpp, libquarnex.so,
 #                                   libquarnexid.so, quarnexid(3), CMake and pkg-config files
-#   quarnex          (command)      /usr/bin/quarnex, its man pages, bash and zsh completions
+#   quarnex          (command)      /usr/bin/quarnex, its man pages, bash and zsh completions,
+#                                   quarnex-prometheus.service (the metrics at boot)
 #   python3-quarnex  (python)       the module in /usr/lib/python3/dist-packages
 #
 # The libraries' packages ask for the loader cache to be rebuilt through
@@ -97,7 +98,10 @@ ${QUARNEX_DEB_ABOUT}
 
 This package holds the quarnex command, which prints the library's answers for
 this machine, or for a machine described in a file, as a readable report, as
-JSON, or one item at a time for scripts, with its bash and zsh completion.")
+JSON, as Prometheus metrics, or one item at a time for scripts, with its bash
+and zsh completion, and the systemd unit quarnex-prometheus.service, which
+writes the metrics at boot for the node exporter's textfile collector.")
+set(CPACK_DEBIAN_COMMAND_PACKAGE_SUGGESTS prometheus-node-exporter)
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
@@ -160,5 +164,19 @@ foreach(part IN LISTS QUARNEX_DEB_LIBRARIES)
   list(APPEND CPACK_QUARNEX_DEB_LIBRARY_PREFIXES "${QUARNEX_DEB_NAME_${part}}_")
 endforeach()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb-fixup.cmake)
+
+# The command's package also holds the unit that writes its metrics at boot
+# for the node exporter's textfile collector, enabled (and run, where
+# systemd runs) by its maintainer scripts; only the package installs it: a
+# plain `cmake --install` leaves the system's units alone.
+install(FILES ${CMAKE_SOURCE_DIR}/systemd/quarnex-prometheus.service DESTINATION lib/systemd/system
+        COMPONENT command EXCLUDE_FROM_ALL)
+foreach(script postinst postrm)
+  configure_file(${CMAKE_SOURCE_DIR}/systemd/quarnex.${script} ${CMAKE_BINARY_DIR}/debian/command/${script} COPYONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+set(CPACK_DEBIAN_COMMAND_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/command/postinst
+    ${CMAKE_BINARY_DIR}/debian/command/postrm)
+set(CPACK_DEBIAN_COMMAND_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_GENERATOR DEB TGZ)

@@ -9,9 +9,15 @@
 #                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark,
 #                       Python, lintian for the Debian packages' check and
 #                       abigail-tools (abidw, abidiff) for the ABI check of
-#                       libquarnexid
+#                       libquarnexid; and where they can be installed,
+#                       prometheus (promtool), prometheus-node-exporter and
+#                       curl for the metrics' check, python3-venv,
+#                       python3-setuptools and python3-wheel for pip's
+#                       install of the module (their tests say they skip
+#                       without them)
 quarnex_build_packages=(cmake make g++ libcli11-dev)
 quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian abigail-tools)
+quarnex_optional_test_packages=(prometheus prometheus-node-exporter curl python3-venv python3-setuptools python3-wheel)
 
 # The build packages still to ask for: a tool already on PATH (a CMake of
 # one's own, say) counts as present.
@@ -57,5 +63,7 @@ ensure_build_deps() {
 
 ensure_test_deps() {
   # shellcheck disable=SC2046
-  _quarnex_apt $(_quarnex_build_packages) "${quarnex_test_packages[@]}"
+  _quarnex_apt $(_quarnex_build_packages) "${quarnex_test_packages[@]}" || return 1
+  _quarnex_apt "${quarnex_optional_test_packages[@]}" ||
+    echo "not installed: some of ${quarnex_optional_test_packages[*]} (the tests that need them skip)" >&2
 }

@@ -13,9 +13,10 @@
 #       (cmake/debian-package.cmake).
 #   Windows build: cpack -G ZIP             quarnex.dll, quarnex.exe, quarnex.h,
 #       quarnexid.dll with its import library, quarnexid.h, quarnexid.hpp
-#       (quarnex-VERSION-win32.zip); the 64-bit build (QUARNEX_ID_ONLY):
-#       quarnexid.dll with its import library, quarnexid.h, quarnexid.hpp
-#       (quarnex-VERSION-win64.zip).
+#       (quarnex-VERSION-win32.zip); the same files of the 64-bit build,
+#       for 64-bit hosts (quarnex-VERSION-win64.zip); the identification
+#       library's build alone (QUARNEX_ID_ONLY): quarnexid.dll with its
+#       import library, quarnexid.h, quarnexid.hpp.
 #
 # The example programs in examples/ are built here too, against the same
 # targets a consumer gets from the package.
@@ -94,7 +95,8 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
   # One folder, in a zip named for its system. The identification library
   # with its import library (libquarnexid.dll.a, for MinGW's linker) and both
-  # headers in every build; the 32-bit one adds Quarnex's library and command.
+  # headers in every build; Quarnex's library and command beside them but in
+  # the identification library's build alone.
   install(TARGETS quarnexid RUNTIME DESTINATION . ARCHIVE DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/include/quarnexid.h ${CMAKE_SOURCE_DIR}/include/quarnexid.hpp DESTINATION .)
   set(QUARNEX_ZIP_CONTENTS quarnexid.dll libquarnexid.dll.a quarnexid.h quarnexid.hpp)

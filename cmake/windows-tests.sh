@@ -3,9 +3,10 @@
 # Wine when they are missing, builds quarnex.dll, quarnex.exe and the tests
 # for 32-bit Windows in build-windows, and runs them under Wine, in a prefix
 # of that build's own and without a display. On a 64-bit host it then builds
-# the identification library quarnexid.dll and its tests for 64-bit Windows
-# in build-windows64, and runs them under 64-bit Wine, in a 64-bit prefix of
-# that build's own.
+# the same for 64-bit Windows in build-windows64 (quarnex.dll for 64-bit
+# hosts, quarnex.exe, quarnexid.dll and the tests), and runs them under
+# 64-bit Wine, in a 64-bit prefix of that build's own, with the 32-bit
+# build's simulated tolm.dll as a component the 64-bit DLL cannot load.
 #
 #   cmake/windows-tests.sh [BUILD_DIR [BUILD_DIR_64]]
 #                          (default build-windows, build-windows64)
@@ -82,9 +83,12 @@ if [ -z "$windows64" ]; then
   exit 0
 fi
 started64=$SECONDS
-echo "== Windows build (mingw-w64 x86-64): the identification library, tests under 64-bit Wine" >&2
-cmake -S . -B "$build64" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_NATIVE_BUILD="${QUARNEX_NATIVE_BUILD:-$PWD/build}" >/dev/null
+echo "== Windows build (mingw-w64 x86-64), tests under 64-bit Wine" >&2
+# QUARNEX_ID_ONLY=OFF also for a folder that an older, identification-only
+# configuration left.
+cmake -S . -B "$build64" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake -DQUARNEX_ID_ONLY=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEX_NATIVE_BUILD="${QUARNEX_NATIVE_BUILD:-$PWD/build}" \
+  -DQUARNEX_OTHER_WIDTH_TOLM="$PWD/$build/tests/windows/simulated/tolm.dll" >/dev/null
 cmake --build "$build64" -j"$jobs"
 
 # Wine: a 64-bit prefix of that build's own, run by the 64-bit loader (the

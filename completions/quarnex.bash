@@ -22,7 +22,7 @@ _quarnex() {
             return
             ;;
     esac
-    mapfile -t COMPREPLY < <(compgen -W "--dump --affinity --cpu --json --query --list-codes --list-cpus --raw
+    mapfile -t COMPREPLY < <(compgen -W "--dump --affinity --cpu --json --query --list-codes --list-cpus --raw --prometheus
         --color --help --version" -- "$cur")
 }
 complete -F _quarnex quarnex

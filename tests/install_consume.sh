@@ -182,6 +182,8 @@ if command -v dpkg-deb >/dev/null 2>&1; then
     dpkg-deb -x "$deb" "$work/root"
   done
   expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'python3' "the Python module's package needs python3"
+  expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnex12 (= ' \
+    "the Python module's package needs the library it loads"
   if [ -e "$build/libquarnexid.so.1" ]; then
     expect_line "$(dpkg-deb -f "$work"/deb/python3-quarnex_*.deb Depends)" 'libquarnexid1' \
       "the Python module's package needs libquarnexid1"
@@ -203,10 +205,18 @@ if command -v dpkg-deb >/dev/null 2>&1; then
     expect_line "$(cat "$work/root/usr/share/doc/$part/copyright")" '^License: Expat$' "$part: copyright file"
   done
   consume "$work/root/usr" "$libdir" "Debian package"
+  # The metrics unit, the package's alone, enabled by its maintainer scripts.
+  unit="$work/root/usr/lib/systemd/system/quarnex-prometheus.service"
+  [ -f "$unit" ] || { echo "FAILED: the quarnex package has no quarnex-prometheus.service" >&2; exit 1; }
+  expect_line "$(cat "$unit")" '^ExecStart=.*/usr/bin/quarnex --prometheus' "the unit runs quarnex --prometheus"
+  expect_line "$(cat "$unit")" '^WantedBy=multi-user.target$' "the unit runs at boot"
+  expect_line "$(dpkg-deb -I "$work"/deb/quarnex_*.deb postinst)" 'deb-systemd-helper enable' \
+    "the quarnex package enables its unit"
   # Every file `cmake --install` puts in place is in one of the packages
-  # (the documentation folders and the module's folder aside, which differ).
+  # (the documentation folders, the module's folder and the package's unit
+  # aside, which differ).
   installed_files() {
-    (cd "$1" && find . ! -type d ! -path './share/doc/*' ! -name quarnex.py | sort)
+    (cd "$1" && find . ! -type d ! -path './share/doc/*' ! -path './lib/systemd/*' ! -name quarnex.py | sort)
   }
   out="$(diff <(installed_files "$work/prefix") <(installed_files "$work/root/usr") || true)"
   [ -z "$out" ] || { echo "FAILED: cmake --install and the Debian packages differ:" >&2; echo "$out" >&2; exit 1; }

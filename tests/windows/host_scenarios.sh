@@ -28,6 +28,9 @@
 #   component-clock  the same: code 27 answers the time-stamp-counter rate
 #                  that the Linux kernel measured, to 2%
 #   component-absent  a tolm.dll that refuses to load: as without one
+#   component-other-width  a tolm.dll built for the other width (a 32-bit one
+#                  beside the 64-bit DLL: Windows cannot load it into the
+#                  process): as without one, and the host ends normally
 #   id-same-as-linux  quarnexid.dll alone in a folder with a C program
 #                  linked to it (quarnexid_host.c): it runs with no other DLL
 #                  beside it and identifies every machine file of the tests and
@@ -40,7 +43,9 @@
 #                  itself: the files' CPUID answers are tried in the test
 #                  suite under Wine, against the simulator)
 #
-# The paths come from the environment (tests/windows/CMakeLists.txt). Wine runs
+# The paths come from the environment (tests/windows/CMakeLists.txt), and the
+# Wine that runs the build's programs, QUARNEX_WINE (64-bit Wine's loader for
+# the 64-bit build). Wine runs
 # without a display: its MessageBoxA then creates no window and returns at
 # once; the message is observed through Wine's relay trace of the call.
 # Exit status 77 means skipped.
@@ -58,6 +63,7 @@ fail() {
   echo "FAIL: $*" >&2
   status=1
 }
+wine() { command "${QUARNEX_WINE:-wine}" "$@"; }
 # Wine's drive Z: is the Unix root.
 windows_path() { printf 'Z:%s' "$1"; }
 # Every machine file and dump of the tests, sorted.
@@ -72,7 +78,7 @@ run_host() {
   local library=$1 directory=$2
   shift 2
   local host_status=0
-  (cd "$directory" && env "$@" WINEDEBUG=-all,+relay wine "$QUARNEX_HOST_RUN" "$library") \
+  (cd "$directory" && env "$@" WINEDEBUG=-all,+relay "${QUARNEX_WINE:-wine}" "$QUARNEX_HOST_RUN" "$library") \
     </dev/null >"$work/answers.txt" 2>"$work/trace.txt" || host_status=$?
   if [ "$host_status" -ne 0 ]; then
     fail "the host exited with status $host_status"
@@ -84,9 +90,10 @@ run_host() {
 trace_message_box() {
   wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d 'user32.MessageBoxA' /f >/dev/null 2>&1
 }
-# How many times the host called MessageBoxA(NULL, "Load library fail", "Error", MB_OK).
+# How many times the host called MessageBoxA(NULL, "Load library fail", "Error", MB_OK)
+# (the trace writes each argument in as many digits as a pointer has).
 load_failures_shown() {
-  grep -c 'Call user32\.MessageBoxA(00000000,[0-9a-f]* "Load library fail",[0-9a-f]* "Error",00000000)' \
+  grep -c 'Call user32\.MessageBoxA(0\{8,16\},[0-9a-f]* "Load library fail",[0-9a-f]* "Error",0\{8,16\})' \
     "$work/trace.txt" || true
 }
 messages_shown() { grep -c 'Call user32\.MessageBox' "$work/trace.txt" || true; }
@@ -131,8 +138,8 @@ run_with_component() {
 
 case "$scenario" in
 tables)
-  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}" "$QUARNEX_DLL" pei-i386 \
-    QvFunc QvFunc2 || fail "quarnex.dll's tables"
+  bash "$(dirname "$0")/dll_tables.sh" "${QUARNEX_OBJDUMP:-i686-w64-mingw32-objdump}" "$QUARNEX_DLL" \
+    "${QUARNEX_PE_FORMAT:-pei-i386}" QvFunc QvFunc2 || fail "quarnex.dll's tables"
   ;;
 
 id-tables)
@@ -341,6 +348,19 @@ component-absent)
   grep -q 'simulated tolm.dll: the machine file says the component is absent' "$work/trace.txt" ||
     fail "the simulated tolm.dll was not asked to load"
   expect_no_component "a tolm.dll that refuses to load"
+  ;;
+
+component-other-width)
+  if [ ! -f "${QUARNEX_OTHER_WIDTH_TOLM:-}" ]; then
+    echo "no tolm.dll of the other width (QUARNEX_OTHER_WIDTH_TOLM): skipped" >&2
+    exit 77
+  fi
+  QUARNEX_HOST_RUN=$QUARNEX_HOST
+  lone_dll "$work/lib" "$QUARNEX_OTHER_WIDTH_TOLM"
+  trace_message_box
+  run_host "$(windows_path "$work/lib/quarnex.dll")" "$work"
+  expect_no_component "a tolm.dll of the other width"
+  [ "$(wc -l <"$work/answers.txt")" = 38 ] || fail "the sequence has $(wc -l <"$work/answers.txt") answers, not 38"
   ;;
 
 hostile-components)

@@ -42,14 +42,31 @@ TEST(WindowsSystem, ThreadAffinityAnswersThePreviousMask) {
     EXPECT_EQ(nativeSeam().setThreadAffinity(0), 0u);  // refused
 }
 
+// The save and restore of detection: the thread's whole previous mask comes
+// back, also the processors from 32 on that a 64-bit process's mask names.
+TEST(WindowsSystem, ThreadAffinityGivenBackIsTheWholePreviousMask) {
+    AffinityRestorer restore;
+    const DWORD_PTR all = systemAffinity();
+    ASSERT_NE(SetThreadAffinityMask(GetCurrentThread(), all), DWORD_PTR(0));
+    const uint32_t saved = nativeSeam().setThreadAffinity(1);
+    EXPECT_EQ(saved, uint32_t(all));
+    EXPECT_EQ(nativeSeam().setThreadAffinity(saved), 1u);
+    EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), all), all);
+}
+
 TEST(WindowsSystem, SystemReportIsTheSystemInformation) {
     SYSTEM_INFO info{};
     GetSystemInfo(&info);
     const quarnex::SystemReport report = nativeSeam().systemReport();
     EXPECT_EQ(report.processorCount, info.dwNumberOfProcessors);
     EXPECT_GE(report.processorCount, 1u);
+    // Both widths report what a 32-bit process is told: an x86 processor.
     EXPECT_EQ(report.architecture, PROCESSOR_ARCHITECTURE_INTEL);
-    EXPECT_EQ(report.processorType, info.dwProcessorType);
+    if (info.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64) {
+        EXPECT_EQ(report.processorType, unsigned(PROCESSOR_INTEL_PENTIUM));
+    } else {
+        EXPECT_EQ(report.processorType, info.dwProcessorType);
+    }
     EXPECT_EQ(report.level, info.wProcessorLevel);
 }
 

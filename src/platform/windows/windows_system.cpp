@@ -48,8 +48,14 @@ public:
         return SetProcessAffinityMask(GetCurrentProcess(), DWORD_PTR(1) << index) != 0;
     }
 
+    // In a 64-bit process the previous mask may name processors from 32 on,
+    // which the 32-bit value handed back cuts off: the mask given back
+    // (detection's restore) sets the whole previous mask again.
     uint32_t setThreadAffinity(uint32_t mask) override {
-        return uint32_t(SetThreadAffinityMask(GetCurrentThread(), DWORD_PTR(mask)));
+        const DWORD_PTR wanted = previousThreadMask_ != 0 && mask == uint32_t(previousThreadMask_) ? previousThreadMask_
+                                                                                                    : DWORD_PTR(mask);
+        previousThreadMask_ = SetThreadAffinityMask(GetCurrentThread(), wanted);
+        return uint32_t(previousThreadMask_);
     }
 
     void raisePriority() override {
@@ -83,6 +89,14 @@ public:
         report.architecture = info.wProcessorArchitecture;
         report.processorType = info.dwProcessorType;
         report.level = info.wProcessorLevel;
+        // A 64-bit process is told of an x64 processor (architecture 9, type
+        // 8664); a 32-bit one on the same system, of an x86 Pentium-class
+        // one (0, 586): the view the identification's table reads, so that
+        // both DLLs name a processor alike.
+        if (report.architecture == PROCESSOR_ARCHITECTURE_AMD64) {
+            report.architecture = PROCESSOR_ARCHITECTURE_INTEL;
+            report.processorType = PROCESSOR_INTEL_PENTIUM;
+        }
         return report;
     }
 
@@ -161,6 +175,7 @@ private:
 
     char path_[MAX_PATH + 16] = {};
     TolmEntryPoints tolm_;
+    DWORD_PTR previousThreadMask_ = 0;  // what the last setThreadAffinity replaced
 };
 
 constinit WindowsSystem windowsSystem;
