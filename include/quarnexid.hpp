@@ -265,6 +265,7 @@ public:
     unsigned coresPerPackage() const noexcept { return qxid_cores_per_package(id_); }
     unsigned threadsPerPackage() const noexcept { return qxid_threads_per_package(id_); }
     bool countsComplete() const noexcept { return qxid_counts_complete(id_) != 0; }
+    bool countsInferred() const noexcept { return qxid_counts_inferred(id_) != 0; }
     bool packagesAlike() const noexcept { return qxid_packages_alike(id_) != 0; }
     unsigned namedThreadsPerPackage() const noexcept { return qxid_named_threads_per_package(id_); }
     std::optional<unsigned> reportedProcessors() const noexcept {

@@ -80,6 +80,16 @@ TEST(QuarnexidWrapper, theJsonIsTheWholeTextOfTheCInterface) {
     EXPECT_EQ(json.back(), '}');
 }
 
+// Counted on the processors listed, or with the unlisted core type inferred.
+TEST(QuarnexidWrapper, countsSayHowTheyWereMade) {
+    const auto listed = quarnexid::Identification::fromFile(alderLake);
+    EXPECT_TRUE(listed.countsComplete());
+    EXPECT_FALSE(listed.countsInferred());
+    const auto inferred = quarnexid::Identification::fromFile(QUARNEX_DUMPS_DIR "/../machines/core-i5-1350p-performance-cores-only.txt");
+    EXPECT_FALSE(inferred.countsComplete());
+    EXPECT_TRUE(inferred.countsInferred());
+}
+
 TEST(QuarnexidWrapper, aMachineInMemoryIsTheSameAsItsFile) {
     const std::string text = contents(alderLake);
     ASSERT_FALSE(text.empty());
