@@ -37,14 +37,7 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     ProcessorIdentification id;
     if (processors.empty()) return id;
     // The product line and the flags from the first processor read in full.
-    CpuidSnapshot* full = &processors[0];
-    for (CpuidSnapshot& cpu : processors) {
-        if (cpu.complete()) {
-            full = &cpu;
-            break;
-        }
-    }
-    CpuidSnapshot& first = *full;
+    CpuidSnapshot& first = firstComplete(processors);
     const std::array<char, 12> vendor = vendorBytes(first.cpuid(0, 0));
     id.vendorString.assign(vendor.data(), strnlen(vendor.data(), vendor.size()));
     id.input = catalogInputFromCpuid(first, id.brand);
