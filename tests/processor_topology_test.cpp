@@ -450,3 +450,19 @@ TEST(TopologyReading, TakesOnlyWhatDiffersBetweenProcessors) {
         EXPECT_FALSE(second.complete());
     }
 }
+
+// The flags' own marks taken in one pass are those of each name alone.
+TEST(FeatureFlags, OwnMarksOfAWholeListAreThoseOfEachName) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        const ProcessorIdentification id = identifyFile(entry.path().string());
+        std::vector<const char*> flags = id.flags;
+        flags.push_back("not-a-flag");
+        if (!id.flags.empty()) flags.push_back(id.flags.front());  // a name twice
+        const std::vector<bool> own = quarnex::catalog::ownFlagNames(flags);
+        ASSERT_EQ(own.size(), flags.size());
+        for (size_t i = 0; i < flags.size(); ++i) {
+            EXPECT_EQ(own[i], quarnex::catalog::isOwnFlagName(flags[i])) << entry.path() << " " << flags[i];
+        }
+    }
+}

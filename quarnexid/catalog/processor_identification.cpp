@@ -102,14 +102,15 @@ std::string identificationJson(const ProcessorIdentification& id) {
         key(out, name);
         out += std::to_string(value);
     };
+    const std::vector<bool> ownFlags = ownFlagNames(id.flags);
     const auto names = [&](std::string& out, const char* name, bool own) {
         key(out, name);
         out += '[';
         bool any = false;
-        for (const char* flag : id.flags) {
-            if (isOwnFlagName(flag) != own) continue;
+        for (size_t i = 0; i < id.flags.size(); ++i) {
+            if (ownFlags[i] != own) continue;
             if (any) out += ',';
-            appendJsonText(out, flag);
+            appendJsonText(out, id.flags[i]);
             any = true;
         }
         out += ']';
