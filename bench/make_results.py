@@ -286,14 +286,33 @@ def main(folder):
         if topology:
             w("- The floor of the command: the same calls plus, on each processor of the walk, the leaves the "
               "identification cannot do without (`%s`: the topology leaves 0Bh and 1Fh with their sub-leaves, "
-              "AMD's 8000001Eh and 80000026h, leaf 1Ah on a hybrid part, where the processor has them; the "
-              "leaves of the product line, the flags and the caches are read on one processor and count once): "
-              "%.3f ms median; `quarnex --json` is %.2f times it." % (
+              "AMD's 8000001Eh and 80000026h, leaf 1Ah on a hybrid part, where the processor has them; none "
+              "of the leaves the identification reads on one processor alone): %.3f ms median; "
+              "`quarnex --json` is %.2f times it." % (
                   meta["prescribed_topology_command"].split("/")[-1], topology["median"] * 1e3,
                   q / topology["median"]))
+            ident = by.get(meta.get("prescribed_identification_command") or "")
+            start = by.get(meta.get("start_command") or "")
+            if ident:
+                w("- The same floor with the %d CPUID instructions the identification executes on one processor "
+                  "alone beyond the library's (the product line, the flags, the caches, the hypervisor; the "
+                  "per-leaf table below) added to its own: `%s`, %.3f ms median; `quarnex --json` is %.2f times "
+                  "it, %.3f ms beyond it." % (
+                      meta["identification_leaves"], meta["prescribed_identification_command"].split("/")[-1],
+                      ident["median"] * 1e3, q / ident["median"], (q - ident["median"]) * 1e3))
+            if start and true_run:
+                w("- The command's own start (`%s`: the loader, the relocation of its tables, the C++ runtime's "
+                  "and the options' initialisation, no host sequence): %.3f ms median, %.3f ms more than "
+                  "`true`." % (meta["start_command"].split("/")[-1], start["median"] * 1e3,
+                               (start["median"] - true_run["median"]) * 1e3))
+            detail = "%.2fx (median %.3f ms against %.3f ms)" % (q / topology["median"], q * 1e3,
+                                                                topology["median"] * 1e3)
+            if q > 1.25 * topology["median"] and ident and start and true_run:
+                least = ident["median"] + start["median"] - true_run["median"]
+                detail += ("; the floor with the identification's one-processor leaves and the command's start "
+                           "is already %.3f ms, %.2fx" % (least * 1e3, least / topology["median"]))
             verdict("`quarnex --json` at most 1.25x the floor with the topology leaves", q <= 1.25 * topology["median"],
-                    "%.2fx (median %.3f ms against %.3f ms)" % (q / topology["median"], q * 1e3,
-                                                                topology["median"] * 1e3))
+                    detail)
         for extra in meta.get("answer_commands", []):
             r = by.get(extra)
             if r:
@@ -340,6 +359,18 @@ def main(folder):
             most = max(most, l["most_per_processor"])
             w("| %s | %d | %d | %d |" % (l["leaf"], l["executions"], l["processors"], l["most_per_processor"]))
         w("")
+        shared = [l["leaf"] for l in leaves["leaves"] if l["processors"] > 1]
+        w("Which leaves each processor pays for: on every processor after the first, the identification executes "
+          "only what differs from one logical processor to the next, the leaves that give its APIC ID (0Bh and "
+          "1Fh, or AMD's 8000001Eh where 80000001h ECX bit 22 says the topology extensions are there, leaf 1 "
+          "where none of them does) and, on a hybrid part, its core type (1Ah, 80000026h) and the caches of its "
+          "core (4, 8000001Dh). Here that is %s on each of the %d processors. The vendor and the highest leaves "
+          "(0, 80000000h), the flags (1, 7, 80000001h), the package size (80000008h) and the caches of a part "
+          "whose cores are all alike are the same on every processor and are the first one's. On the first "
+          "processor, the leaves the library's own instructions answered there before its walk reached it "
+          "(0, 1, 80000000h to 80000008h here) are taken from those answers, not executed again." % (
+              ", ".join(shared) if shared else "nothing", leaves["processors"]))
+        w("")
         verdict("each CPUID leaf the command and the identification read executed once per logical processor",
                 most <= 1, "at most %d of one sub-leaf on one processor; %d affinity calls beyond the library's" % (
                     most, leaves["command_pins"] - leaves["library_pins"]))
@@ -384,6 +415,16 @@ def main(folder):
     rss = meta["rss_kb"]
     w("- Peak resident size of `quarnex --json` (`/usr/bin/time -v`, %d runs): largest %d KiB, median %d KiB." % (
         len(rss), max(rss), sorted(rss)[len(rss) // 2]))
+    sec = meta.get("sections_kb") or {}
+    if sec:
+        w("- What it is made of: the pages of the C library the run touches (its text is mapped some 64 KiB at a "
+          "time around each page touched, about 1.1 MiB here), the command's own text (%d KiB, the C++ runtime "
+          "and the option parser linked in, nearly all of it mapped the same way), and its %d KiB of "
+          "`.data.rel.ro`: the tables of pointers (the model-name rules, the catalogs, the flags) that the loader "
+          "relocates in a position-independent program, so that every one of their pages is written at load "
+          "and resident whether or not the run reads it; `.rodata` %d KiB, `.data` %d KiB, `.bss` %d KiB." % (
+              sec.get(".text", 0), sec.get(".data.rel.ro", 0), sec.get(".rodata", 0), sec.get(".data", 0),
+              sec.get(".bss", 0)))
     w("- Load-time initialisation of `libquarnex.so` (`.init_array`): %s." % meta["init_array"])
     w("- The command's shared libraries: %s." % meta["needed"])
     host_load = load_json(os.path.join(folder, "load.json"))

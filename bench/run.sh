@@ -7,6 +7,9 @@
 #   BUILD=build-bench bench/run.sh
 #   BEFORE=main bench/run.sh     # also times that revision's `quarnex --json`
 #                                # in the same rounds, as "before"
+#   BEFORE=main BEFORE_BUILD=dir bench/run.sh
+#                                # the same with that revision already built
+#                                # in dir
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -32,7 +35,10 @@ quarnex="$build/quarnex"
 # The command of another revision, built from a detached checkout of it.
 before_command=""
 before_revision=""
-if [ -n "${BEFORE:-}" ]; then
+if [ -n "${BEFORE:-}" ] && [ -n "${BEFORE_BUILD:-}" ]; then
+  before_revision=$(git rev-parse --short "$BEFORE")
+  before_command="$BEFORE_BUILD/quarnex --json"
+elif [ -n "${BEFORE:-}" ]; then
   before_revision=$(git rev-parse --short "$BEFORE")
   before_tree="$here/$build/before-tree"
   rm -rf "$before_tree"
@@ -61,6 +67,13 @@ prescribed_cpuid=$(sum_counter cpuid)
 prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" and .aggregate_name == "median") | .sleeps][0] // 0' "$out/bench.json")
 prescribed="$build/quarnex_prescribed_calls $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 prescribed_topology="$build/quarnex_prescribed_calls --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+# What the command executes beyond the library's calls, per leaf, on the
+# simulated copy of this machine; the leaves it reads on one processor alone
+# (the product line, the flags, the caches) are added to the floor's CPUID
+# instructions for the floor of the whole identification.
+"$build/quarnex_command_trace" "$out/this-machine.txt" >"$out/leaves.json"
+identification_leaves=$(jq '[.leaves[] | select(.processors == 1) | .executions] | add // 0' "$out/leaves.json")
+prescribed_identification="$build/quarnex_prescribed_calls --topology $prescribed_affinity $((prescribed_cpuid + identification_leaves)) $prescribed_walk"
 # `true` is the cost of starting a process at all, for comparison.
 peers=("$quarnex --json")
 missing="{}"
@@ -78,7 +91,11 @@ add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "Debian package cpuidtool not installed"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
-peers+=("$prescribed" "$prescribed 400" "$prescribed_topology")
+peers+=("$prescribed" "$prescribed 400" "$prescribed_topology" "$prescribed_identification")
+# The command's own start: loading, relocation, static initialisation,
+# option parsing, and a page of text out (no host sequence).
+start_command="$quarnex --list-codes"
+peers+=("$start_command")
 # Answers alone: the host sequence without the identification.
 answer_commands=("$quarnex --query 8" "$quarnex --list-cpus")
 peers+=("${answer_commands[@]}")
@@ -104,10 +121,7 @@ hyperfine -N --warmup 20 --runs "$runs" --export-json "$out/load.json" "$build/q
   >"$out/load.txt" 2>&1
 load_rss=$(/usr/bin/time -v "$build/quarnex_load_host" "$build/libquarnex.so" 2>&1 >/dev/null | awk '/Maximum resident/ {print $NF}')
 
-# What the command executes beyond the library's calls, per leaf, on the
-# simulated copy of this machine; and simulated servers of 1 to 1024
-# logical processors.
-"$build/quarnex_command_trace" "$out/this-machine.txt" >"$out/leaves.json"
+# Simulated servers of 1 to 1024 logical processors.
 scale_sizes=(1 2 4 8 16 32 64 128 256 512 1024)
 for n in "${scale_sizes[@]}"; do
   python3 bench/server_machine.py "$n" >"$out/server-$n.txt"
@@ -149,6 +163,15 @@ python3 - "$out/meta.json" <<PY
 import json, sys, subprocess, platform, os
 def sh(c):
     return subprocess.run(c, shell=True, capture_output=True, text=True).stdout.strip()
+def sections(program):
+    # Sizes of the sections that load (KiB), from readelf's table.
+    out = {}
+    for line in sh("readelf -S -W " + program).splitlines():
+        fields = line.replace("[ ", "[").split()
+        if len(fields) > 6 and fields[0].startswith("[") and fields[1] in (
+                ".text", ".rodata", ".data.rel.ro", ".data", ".bss", ".eh_frame"):
+            out[fields[1]] = int(fields[5], 16) // 1024
+    return out
 model = sh("awk -F': ' '/model name/ {print \$2; exit}' /proc/cpuinfo")
 meta = {
     "date": sh("date -u '+%Y-%m-%d %H:%M UTC'"),
@@ -166,6 +189,7 @@ meta = {
     "rounds": $rounds,
     "missing": json.loads('''$missing'''),
     "rss_kb": [int(x) for x in "${rss[*]}".split()],
+    "sections_kb": sections("$quarnex"),
     "callgrind": {"total": "$total", "loader": "$loader", "main": "$main_ir", "library": "$library_ir",
                   "reader": "$reader_ir"},
     "syscalls": "$syscalls",
@@ -175,6 +199,9 @@ meta = {
     "load_rss_kb": int("$load_rss" or 0),
     "prescribed_command": "$prescribed",
     "prescribed_topology_command": "$prescribed_topology",
+    "prescribed_identification_command": "$prescribed_identification",
+    "identification_leaves": $identification_leaves,
+    "start_command": "$start_command",
     "answer_commands": json.loads('''$(printf '%s\n' "${answer_commands[@]}" | jq -R . | jq -sc .)'''),
     "scale_sizes": [int(n) for n in "${scale_sizes[*]}".split()],
     "before_command": "$before_command",

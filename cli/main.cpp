@@ -192,15 +192,6 @@ struct MachineResult {
     cli::ClockNotes clocks;
 };
 
-// The processor a process mask selects where it selects one alone; -1
-// otherwise.
-int soleProcessor(uint32_t mask) {
-    if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
-    int cpu = 0;
-    while (!(mask >> cpu & 1)) ++cpu;
-    return cpu;
-}
-
 // The host sequence, the library's walk reading each logical processor it
 // pins the process to for the identification as well, and the processors
 // it did not pin to read after it: every processor is visited once. Then
@@ -222,7 +213,7 @@ MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hoo
     result.answers = cli::runHostSequence(affinityArg, hooks);
     visits.visitTheRest(mask);
     installSeam(&below);
-    const int queried = soleProcessor(mask);
+    const int queried = cli::soleProcessor(mask);
     idlib::SystemReadings& readings = visits.readings();
     const bool fromReadings = queried >= 0 && readings.complete(uint32_t(queried));
     cli::RawIdentification raw;

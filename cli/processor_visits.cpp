@@ -2,10 +2,47 @@
 
 namespace quarnex::cli {
 
+int soleProcessor(uint32_t mask) {
+    if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
+    int cpu = 0;
+    while (!(mask >> cpu & 1)) ++cpu;
+    return cpu;
+}
+
 bool ProcessorVisits::pinProcess(uint32_t index) {
+    held_ = -1;
     if (!ForwardingSeam::pinProcess(index)) return false;
+    held_ = int(index);
     visit(index);
     return true;
+}
+
+bool ProcessorVisits::setProcessAffinity(uint32_t mask) {
+    const bool set = ForwardingSeam::setProcessAffinity(mask);
+    held_ = set ? soleProcessor(mask) : -1;
+    return set;
+}
+
+uint32_t ProcessorVisits::setThreadAffinity(uint32_t mask) {
+    const uint32_t previous = ForwardingSeam::setThreadAffinity(mask);
+    held_ = previous != 0 ? soleProcessor(mask) : -1;
+    return previous;
+}
+
+CpuidResult ProcessorVisits::cpuid(uint32_t leaf, uint32_t subleaf) {
+    const CpuidResult value = ForwardingSeam::cpuid(leaf, subleaf);
+    if (readings_.count() == 0 && held_ >= 0 && answerCount_ < answers_.size() && !answered(held_, leaf, subleaf)) {
+        answers_[answerCount_++] = Answer{held_, leaf, subleaf, value};
+    }
+    return value;
+}
+
+const ProcessorVisits::Answer* ProcessorVisits::answered(int processor, uint32_t leaf, uint32_t subleaf) const {
+    for (size_t i = 0; i < answerCount_; ++i) {
+        const Answer& a = answers_[i];
+        if (a.processor == processor && a.leaf == leaf && a.subleaf == subleaf) return &a;
+    }
+    return nullptr;
 }
 
 uint32_t ProcessorVisits::reachable() {
@@ -23,7 +60,12 @@ void ProcessorVisits::visit(uint32_t index) {
         const uint32_t processors = reachable();
         readings_.expect(processors > index ? processors : index + 1);
     }
-    readings_.read([this](uint32_t leaf, uint32_t subleaf) { return inner_.cpuid(leaf, subleaf); }, index);
+    readings_.read(
+        [this, index](uint32_t leaf, uint32_t subleaf) {
+            const Answer* kept = answered(int(index), leaf, subleaf);
+            return kept ? kept->value : inner_.cpuid(leaf, subleaf);
+        },
+        index);
 }
 
 void ProcessorVisits::visitTheRest(uint32_t mask) {

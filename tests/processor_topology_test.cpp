@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "catalog/cpuid_snapshot.h"
 #include "catalog/feature_flags.h"
 #include "catalog/processor_identification.h"
+#include "quarnexid/api/machine_cpuid.h"
 #include "quarnexid/api/machine_snapshots.h"
 #include "simulated_host.h"
 #include "test_names.h"
@@ -402,3 +404,65 @@ TEST(ListedProcessors, OneProcessorOfAHybridPartInfersNothing) {
 }
 
 }  // namespace
+
+// A processor after the first is read for what differs from one processor
+// to the next alone: its APIC ID's leaves and, on a hybrid part, its core
+// type and the caches of its core. The rest comes from the first.
+struct TopologyReading {
+    const char* file;  // under tests/dumps or tests/machines
+    std::vector<uint32_t> leaves;  // executed on the second processor, in order
+};
+
+class LeafLog final : public quarnex::catalog::CpuidSource {
+public:
+    explicit LeafLog(quarnex::catalog::CpuidSource& inner) : inner_(inner) {}
+    quarnex::CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override {
+        if (leaves.empty() || leaves.back() != leaf) leaves.push_back(leaf);
+        return inner_.cpuid(leaf, subleaf);
+    }
+    std::vector<uint32_t> leaves;  // each run of sub-leaves once
+
+private:
+    quarnex::catalog::CpuidSource& inner_;
+};
+
+TEST(TopologyReading, TakesOnlyWhatDiffersBetweenProcessors) {
+    const TopologyReading cases[] = {
+        // Zen 5, topology extensions: 0x8000001E's APIC ID.
+        {QUARNEX_MACHINES_DIR "/epyc-zen5-guest.txt", {0x8000001Eu}},
+        // Pentium Gold G5400, not hybrid: leaf 0Bh's levels and APIC ID.
+        {QUARNEX_MACHINES_DIR "/pentium-gold-g5400-all-processors.txt", {0xBu}},
+        // Core i5-1350P, hybrid: the levels, the caches and the core type.
+        {QUARNEX_MACHINES_DIR "/core-i5-1350p-performance-cores-only.txt", {0xBu, 0x1Fu, 4u, 0x1Au}},
+    };
+    for (const TopologyReading& expected : cases) {
+        SCOPED_TRACE(expected.file);
+        const quarnex::sim::Machine machine = quarnex::testing::machineFromFile(expected.file);
+        ASSERT_GE(machine.cpus.size(), 2u);
+        quarnex::idlib::MachineCpuidSource firstSource(machine, 0);
+        quarnex::idlib::MachineCpuidSource secondSource(machine, 1);
+        quarnex::catalog::CpuidSnapshot first;
+        quarnex::catalog::CpuidSnapshot second;
+        first.capture(firstSource);
+        LeafLog log(secondSource);
+        second.capture(log, quarnex::catalog::CpuidSnapshot::Reading::topology, &first);
+        EXPECT_EQ(log.leaves, expected.leaves);
+        EXPECT_FALSE(second.complete());
+    }
+}
+
+// The flags' own marks taken in one pass are those of each name alone.
+TEST(FeatureFlags, OwnMarksOfAWholeListAreThoseOfEachName) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        const ProcessorIdentification id = identifyFile(entry.path().string());
+        std::vector<const char*> flags = id.flags;
+        flags.push_back("not-a-flag");
+        if (!id.flags.empty()) flags.push_back(id.flags.front());  // a name twice
+        const std::vector<bool> own = quarnex::catalog::ownFlagNames(flags);
+        ASSERT_EQ(own.size(), flags.size());
+        for (size_t i = 0; i < flags.size(); ++i) {
+            EXPECT_EQ(own[i], quarnex::catalog::isOwnFlagName(flags[i])) << entry.path() << " " << flags[i];
+        }
+    }
+}

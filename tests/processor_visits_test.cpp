@@ -7,11 +7,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "cli/host_session.h"
 #include "cli/processor_visits.h"
 #include "quarnexid.h"
 #include "quarnexid/api/captured_system.h"
+#include "sim/forwarding_seam.h"
+#include "sim/simulator.h"
 #include "simulated_host.h"
 
 using quarnex::testing::dumpPath;
@@ -120,6 +123,63 @@ TEST(ProcessorVisits, AreNotRepeatedWhereTheWalkReachedEveryProcessor) {
     EXPECT_EQ(host.simulator().counters().cpuid, cpuid);
     quarnex::installSeam(&host.simulator());
     EXPECT_EQ(visits.readings().count(), 4u);
+}
+
+// Each CPUID instruction on its way to the simulator, with the processor
+// it ran on.
+class LeafCount final : public quarnex::sim::ForwardingSeam {
+public:
+    explicit LeafCount(quarnex::sim::Simulator& simulator) : ForwardingSeam(simulator), simulator_(simulator) {}
+    quarnex::CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override {
+        ++executed[{leaf, subleaf, simulator_.currentCpu()}];
+        return ForwardingSeam::cpuid(leaf, subleaf);
+    }
+    std::map<std::tuple<uint32_t, uint32_t, int>, int> executed;
+
+private:
+    quarnex::sim::Simulator& simulator_;
+};
+
+// Beyond the library's own instructions, the visits execute each leaf at
+// most once on each processor, and none that the library executed on the
+// first processor before its walk reached it.
+TEST(ProcessorVisits, ExecuteNoLeafTheLibraryAnsweredOnThatProcessor) {
+    for (const char* dump : {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt",
+                             "modern/GenuineIntel0090672_AlderLake_02_CPUID.txt",
+                             "modern/AuthenticAMD0A20F12_K19_Vermeer_00_CPUID.txt"}) {
+        SCOPED_TRACE(dump);
+        const quarnex::sim::Machine machine = machineFromText(fileText(dumpPath(dump)));
+        std::map<std::tuple<uint32_t, uint32_t, int>, int> alone;
+        {
+            SimulatedHost host(machine);
+            LeafCount count(host.simulator());
+            quarnex::installSeam(&count);
+            quarnex::cli::runHostSequence(0);
+            quarnex::installSeam(&host.simulator());
+            alone = count.executed;
+        }
+        SimulatedHost host(machine);
+        LeafCount count(host.simulator());
+        quarnex::cli::ProcessorVisits visits(count);
+        quarnex::installSeam(&visits);
+        quarnex::cli::runHostSequence(0);
+        visits.visitTheRest(1);
+        quarnex::installSeam(&host.simulator());
+        EXPECT_TRUE(visits.readings().complete(0));
+        for (const auto& [key, times] : count.executed) {
+            const auto it = alone.find(key);
+            const int beyond = times - (it == alone.end() ? 0 : it->second);
+            EXPECT_LE(beyond, 1) << std::hex << std::get<0>(key) << "." << std::get<1>(key) << " on "
+                                 << std::get<2>(key);
+        }
+        // Leaves 0, 1 and 80000000h: the library's detection reads them on
+        // the queries' processor before its walk.
+        for (uint32_t leaf : {0u, 1u, 0x80000000u}) {
+            const std::tuple<uint32_t, uint32_t, int> key{leaf, 0, 0};
+            ASSERT_NE(alone.find(key), alone.end()) << std::hex << leaf;
+            EXPECT_EQ(count.executed[key], alone[key]) << std::hex << leaf;
+        }
+    }
 }
 
 TEST(ProcessorVisits, LoadingNoReadingIsAFailure) {

@@ -9,7 +9,11 @@ std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine
     std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
     for (size_t i = 0; i < machine.cpus.size(); ++i) {
         MachineCpuidSource source(machine, int(i));
-        result[i].capture(source, i == 0 ? Reading::everything : Reading::topology);
+        if (i == 0) {
+            result[i].capture(source);
+        } else {
+            result[i].capture(source, Reading::topology, &result[0]);
+        }
     }
     return result;
 }

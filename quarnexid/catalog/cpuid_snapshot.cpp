@@ -10,6 +10,8 @@ constexpr uint32_t kMaxLevelSubleaves = 8;
 constexpr uint32_t kMaxLeaf7Subleaves = 3;
 
 uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
+bool lastCache(const CpuidResult& r) { return cacheType(r) == 0; }
+bool lastLevel(const CpuidResult& r) { return levelType(r) == 0; }
 
 }  // namespace
 
@@ -20,10 +22,12 @@ const CpuidSnapshot::Entry* CpuidSnapshot::find(uint32_t leaf, uint32_t subleaf)
     return nullptr;
 }
 
-CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) {
+CpuidResult CpuidSnapshot::held(uint32_t leaf, uint32_t subleaf) const {
     const Entry* entry = find(leaf, subleaf);
     return entry ? entry->value : CpuidResult{};
 }
+
+CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) { return held(leaf, subleaf); }
 
 bool CpuidSnapshot::holds(uint32_t leaf, uint32_t subleaf) const { return find(leaf, subleaf) != nullptr; }
 
@@ -37,7 +41,56 @@ CpuidResult CpuidSnapshot::read(CpuidSource& live, uint32_t leaf, uint32_t suble
     return r;
 }
 
-void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
+void CpuidSnapshot::readList(CpuidSource& live, uint32_t leaf, uint32_t most, bool (*last)(const CpuidResult&)) {
+    for (uint32_t sub = 0; sub < most; ++sub) {
+        if (last(read(live, leaf, sub))) break;
+    }
+}
+
+void CpuidSnapshot::captureTopology(CpuidSource& live, const CpuidSnapshot& first) {
+    count_ = 0;
+    reading_ = Reading::topology;
+    maxStandard_ = first.maxStandard_;
+    maxExtended_ = first.maxExtended_;
+    const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
+    const auto extended = [&](uint32_t leaf) { return maxExtended_ != 0 && leaf <= maxExtended_; };
+    const std::array<char, 12> vendor = vendorBytes(first.held(0, 0));
+    const CatalogVendor v = vendorFromString(std::string_view(vendor.data(), vendor.size()));
+    const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
+    bool placed = false;  // the APIC ID comes from a leaf other than leaf 1
+    if (amdLike) {
+        // 0x8000001E gives the APIC ID and the threads of the core where
+        // 0x80000001 ECX bit 22 says the topology extensions are there;
+        // 0x80000026 the core type of a part whose cores differ, whose
+        // caches then differ too.
+        const bool extensions = extended(0x8000001Eu) && (first.held(0x80000001u, 0).ecx >> 22 & 1);
+        const bool multiThreading = standard(1) && (first.held(1, 0).edx >> 28 & 1);
+        if (extensions) read(live, 0x8000001Eu, 0);
+        placed = extensions && multiThreading && extended(0x80000008u);
+        if (extended(0x80000026u) && (read(live, 0x80000026u, 0).eax >> 30 & 1) && extended(0x8000001Du)) {
+            readList(live, 0x8000001Du, kMaxCacheSubleaves, lastCache);
+        }
+    } else {
+        // The topology levels, and on a hybrid part (leaf 7 EDX bit 15) the
+        // core type and the caches of the core.
+        for (uint32_t leaf : {0xBu, 0x1Fu}) {
+            if (!standard(leaf)) continue;
+            readList(live, leaf, kMaxLevelSubleaves, lastLevel);
+            const CpuidResult level = held(leaf, 0);
+            if (levelType(level) != 0 && (level.ebx & 0xFFFF) != 0) placed = true;
+        }
+        const bool hybrid = standard(7) && (first.held(7, 0).edx >> 15 & 1);
+        if (hybrid && standard(4)) readList(live, 4, kMaxCacheSubleaves, lastCache);
+        if (hybrid && standard(0x1A)) read(live, 0x1A, 0);
+    }
+    if (standard(1) && !placed) read(live, 1, 0);
+}
+
+void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnapshot* first) {
+    if (reading == Reading::topology && first) {
+        captureTopology(live, *first);
+        return;
+    }
     count_ = 0;
     reading_ = reading;
     const bool everything = reading == Reading::everything;
@@ -103,6 +156,13 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading) {
             if (levelType(read(live, 0x80000026u, sub)) == 0) break;
         }
     }
+}
+
+CpuidSnapshot& firstComplete(std::span<CpuidSnapshot> processors) {
+    for (CpuidSnapshot& cpu : processors) {
+        if (cpu.complete()) return cpu;
+    }
+    return processors[0];
 }
 
 }  // namespace quarnex::catalog

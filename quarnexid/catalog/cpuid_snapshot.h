@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "catalog/processor_catalog.h"
 
@@ -32,8 +33,13 @@ public:
 
     // Reads the leaves `reading` names from `live`, each leaf only where the
     // highest leaf says it is defined. Fixed storage: capturing allocates
-    // nothing.
-    void capture(CpuidSource& live, Reading reading = Reading::everything);
+    // nothing. A topology reading given `first`, the processor read with
+    // everything, takes from it what is the same on every logical processor
+    // (the vendor, the highest leaves, the feature flags, the package size,
+    // the caches of a part whose cores are all alike) and reads only what
+    // differs from one processor to the next; the topology takes those
+    // leaves from `first`.
+    void capture(CpuidSource& live, Reading reading = Reading::everything, const CpuidSnapshot* first = nullptr);
     bool complete() const { return reading_ == Reading::everything; }
 
 private:
@@ -45,6 +51,10 @@ private:
     const Entry* find(uint32_t leaf, uint32_t subleaf) const;
     void add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value);
     CpuidResult read(CpuidSource& live, uint32_t leaf, uint32_t subleaf);
+    CpuidResult held(uint32_t leaf, uint32_t subleaf) const;
+    void captureTopology(CpuidSource& live, const CpuidSnapshot& first);
+    // Sub-leaves of `leaf` until `last` says the list has ended.
+    void readList(CpuidSource& live, uint32_t leaf, uint32_t most, bool (*last)(const CpuidResult&));
 
     static constexpr size_t kCapacity = 192;
     std::array<Entry, kCapacity> entries_{};
@@ -53,5 +63,9 @@ private:
     uint32_t maxExtended_ = 0;
     Reading reading_ = Reading::everything;
 };
+
+// The first of `processors` read with everything (the first one where none
+// is); `processors` is not empty.
+CpuidSnapshot& firstComplete(std::span<CpuidSnapshot> processors);
 
 }  // namespace quarnex::catalog

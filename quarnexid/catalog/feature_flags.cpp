@@ -1,6 +1,7 @@
 #include "catalog/feature_flags.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "catalog/cpuid_snapshot.h"
 
@@ -354,6 +355,20 @@ bool isOwnFlagName(std::string_view name) {
         if (name == flag.name) return flag.own;
     }
     return false;
+}
+
+std::vector<bool> ownFlagNames(std::span<const char* const> flags) {
+    // Each name as its first row has it; -1 for a name no row holds yet.
+    std::unordered_map<std::string_view, int> decided;
+    decided.reserve(flags.size());
+    for (const char* name : flags) decided.emplace(name, -1);
+    for (const FeatureFlag& flag : kFlags) {
+        const auto it = decided.find(flag.name);
+        if (it != decided.end() && it->second < 0) it->second = flag.own ? 1 : 0;
+    }
+    std::vector<bool> own(flags.size());
+    for (size_t i = 0; i < flags.size(); ++i) own[i] = decided[flags[i]] == 1;
+    return own;
 }
 
 bool hasFlag(std::span<const char* const> flags, const char* name) {

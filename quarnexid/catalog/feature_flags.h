@@ -35,6 +35,8 @@ std::vector<const char*> setFeatureFlags(CpuidSource& cpu);
 // Whether the flag of that name is one /proc/cpuinfo does not show (its
 // FeatureFlag's `own`); false for a name the table does not hold.
 bool isOwnFlagName(std::string_view name);
+// isOwnFlagName of each of `flags`, in one pass over the table.
+std::vector<bool> ownFlagNames(std::span<const char* const> flags);
 
 // Whether `name` is among `flags`.
 bool hasFlag(std::span<const char* const> flags, const char* name);

@@ -37,14 +37,7 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     ProcessorIdentification id;
     if (processors.empty()) return id;
     // The product line and the flags from the first processor read in full.
-    CpuidSnapshot* full = &processors[0];
-    for (CpuidSnapshot& cpu : processors) {
-        if (cpu.complete()) {
-            full = &cpu;
-            break;
-        }
-    }
-    CpuidSnapshot& first = *full;
+    CpuidSnapshot& first = firstComplete(processors);
     const std::array<char, 12> vendor = vendorBytes(first.cpuid(0, 0));
     id.vendorString.assign(vendor.data(), strnlen(vendor.data(), vendor.size()));
     id.input = catalogInputFromCpuid(first, id.brand);
@@ -109,14 +102,15 @@ std::string identificationJson(const ProcessorIdentification& id) {
         key(out, name);
         out += std::to_string(value);
     };
+    const std::vector<bool> ownFlags = ownFlagNames(id.flags);
     const auto names = [&](std::string& out, const char* name, bool own) {
         key(out, name);
         out += '[';
         bool any = false;
-        for (const char* flag : id.flags) {
-            if (isOwnFlagName(flag) != own) continue;
+        for (size_t i = 0; i < id.flags.size(); ++i) {
+            if (ownFlags[i] != own) continue;
             if (any) out += ',';
-            appendJsonText(out, flag);
+            appendJsonText(out, id.flags[i]);
             any = true;
         }
         out += ']';

@@ -66,39 +66,42 @@ uint32_t displayFamily(CpuidSnapshot& cpu) {
     return signatureFamily(cpu.cpuid(1, 0).eax);
 }
 
-Placement fromAmdLeaves(CpuidSnapshot& cpu, TopologySource& source) {
+// `cpu` is the processor placed; `wide`, the processor read with everything,
+// gives what every logical processor shares (the package size, the family,
+// the feature flags), which a processor's topology reading need not hold.
+Placement fromAmdLeaves(CpuidSnapshot& cpu, CpuidSnapshot& wide, TopologySource& source) {
     Placement p;
-    const CpuidResult sizes = cpu.cpuid(0x80000008u, 0);
+    const CpuidResult sizes = wide.cpuid(0x80000008u, 0);
     const uint32_t threadsInPackage = (sizes.ecx & 0xFF) + 1;
     const uint32_t idSize = (sizes.ecx >> 12) & 0xF;
     p.packageShift = idSize != 0 ? idSize : widthFor(threadsInPackage);
     p.namedThreadsPerPackage = threadsInPackage;
     p.apicId = cpu.cpuid(1, 0).ebx >> 24;
     // No AMD processor before family 17h runs two threads on one core.
-    if (displayFamily(cpu) < 0x17) p.namedThreadsPerCore = 1;
+    if (displayFamily(wide) < 0x17) p.namedThreadsPerCore = 1;
     source = TopologySource::amdLeaf80000008;
-    if (hasTopologyExtensions(cpu)) {
+    if (hasTopologyExtensions(wide)) {
         source = TopologySource::amdLeaves;
         const CpuidResult ids = cpu.cpuid(0x8000001Eu, 0);
         p.apicId = ids.eax;
         // From family 17h EBX[15:8] is the threads per core less one; before
         // it, the cores per compute unit, each core one thread.
-        const uint32_t threadsPerCore = displayFamily(cpu) >= 0x17 ? ((ids.ebx >> 8) & 0xFF) + 1 : 1;
+        const uint32_t threadsPerCore = displayFamily(wide) >= 0x17 ? ((ids.ebx >> 8) & 0xFF) + 1 : 1;
         p.smtShift = widthFor(threadsPerCore);
         p.namedThreadsPerCore = threadsPerCore;
     }
     return p;
 }
 
-Placement fromLeaf1And4(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& source) {
+Placement fromLeaf1And4(CpuidSnapshot& cpu, CpuidSnapshot& wide, CatalogVendor vendor, TopologySource& source) {
     Placement p;
     source = TopologySource::leaf1;
     const CpuidResult leaf1 = cpu.cpuid(1, 0);
     p.apicId = leaf1.ebx >> 24;
     const uint32_t logicalIds = std::max<uint32_t>((leaf1.ebx >> 16) & 0xFF, 1);
     uint32_t coreIds = 1;
-    if (vendor == CatalogVendor::intel && cpu.maxStandardLeaf() >= 4 && (cpu.cpuid(4, 0).eax & 0x1F) != 0) {
-        coreIds = (cpu.cpuid(4, 0).eax >> 26) + 1;
+    if (vendor == CatalogVendor::intel && wide.maxStandardLeaf() >= 4 && (wide.cpuid(4, 0).eax & 0x1F) != 0) {
+        coreIds = (wide.cpuid(4, 0).eax >> 26) + 1;
         source = TopologySource::leaf1And4;
     }
     p.packageShift = widthFor(logicalIds);
@@ -106,7 +109,7 @@ Placement fromLeaf1And4(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource
     return p;
 }
 
-Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& source) {
+Placement placementOf(CpuidSnapshot& cpu, CpuidSnapshot& wide, CatalogVendor vendor, TopologySource& source) {
     if (cpu.maxStandardLeaf() < 1) {
         source = TopologySource::singleThreaded;
         Placement p;
@@ -116,9 +119,9 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
     // AMD: with the multi-threading flag clear the package holds one logical
     // processor, and 0x80000008 ECX is reserved on the processors that
     // predate its core count (the K7).
-    const bool multiThreading = cpu.cpuid(1, 0).edx >> 28 & 1;
+    const bool multiThreading = wide.cpuid(1, 0).edx >> 28 & 1;
     if (isAmdLike(vendor) && multiThreading && cpu.maxExtendedLeaf() >= 0x80000008u) {
-        return fromAmdLeaves(cpu, source);
+        return fromAmdLeaves(cpu, wide, source);
     }
     if (!isAmdLike(vendor)) {
         for (uint32_t leaf : {0x1Fu, 0xBu}) {
@@ -136,14 +139,14 @@ Placement placementOf(CpuidSnapshot& cpu, CatalogVendor vendor, TopologySource& 
         p.own = true;
         return p;
     }
-    return fromLeaf1And4(cpu, vendor, source);
+    return fromLeaf1And4(cpu, wide, vendor, source);
 }
 
 // The core type of a hybrid part's logical processor; false when the
 // processor does not say.
-bool coreTypeOf(CpuidSnapshot& cpu, CatalogVendor vendor, CoreTypeCount& out) {
+bool coreTypeOf(CpuidSnapshot& cpu, CpuidSnapshot& wide, CatalogVendor vendor, CoreTypeCount& out) {
     if (vendor == CatalogVendor::intel) {
-        const bool hybrid = cpu.maxStandardLeaf() >= 7 && (cpu.cpuid(7, 0).edx >> 15 & 1);
+        const bool hybrid = wide.maxStandardLeaf() >= 7 && (wide.cpuid(7, 0).edx >> 15 & 1);
         if (!hybrid || cpu.maxStandardLeaf() < 0x1A) return false;
         const uint32_t native = cpu.cpuid(0x1A, 0).eax >> 24;
         if (native == 0) return false;
@@ -244,10 +247,12 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
     std::map<InstanceKey, CacheKey> cacheShape;
     std::map<InstanceKey, InstanceCores> cacheCores;
 
+    // What every processor shares, from the first one read in full.
+    CpuidSnapshot& wide = firstComplete(processors);
     for (size_t i = 0; i < processors.size(); ++i) {
         CpuidSnapshot& cpu = processors[i];
         TopologySource source = TopologySource::none;
-        const Placement p = placementOf(cpu, vendor, source);
+        const Placement p = placementOf(cpu, wide, vendor, source);
         if (i == 0) {
             t.source = source;
             t.namedThreadsPerPackage = p.namedThreadsPerPackage;
@@ -258,20 +263,23 @@ Topology topologyOf(std::span<CpuidSnapshot> processors, CatalogVendor vendor, u
         const uint64_t core = p.own ? (uint64_t{1} << 32) + i : uint64_t{p.apicId} >> p.smtShift;
         if (!p.own) t.apicIds.push_back(p.apicId);
         Seen s{package, core, p.apicId, false, {}};
-        s.typed = coreTypeOf(cpu, vendor, s.type);
+        s.typed = coreTypeOf(cpu, wide, vendor, s.type);
         seen.push_back(s);
         t.processors.push_back(ProcessorPlace{.apicKnown = !p.own, .apicId = p.apicId, .typed = s.typed,
                                               .coreType = s.type.type, .nativeType = s.type.nativeType});
 
         // The cache leaf: 0x8000001D on AMD with topology extensions, else leaf 4.
+        // A processor whose reading left the caches out has those of the
+        // processor read in full (its cores are all alike).
         uint32_t cacheLeaf = 0;
         if (isAmdLike(vendor)) {
-            if (hasTopologyExtensions(cpu) && cpu.maxExtendedLeaf() >= 0x8000001Du) cacheLeaf = 0x8000001Du;
+            if (hasTopologyExtensions(wide) && cpu.maxExtendedLeaf() >= 0x8000001Du) cacheLeaf = 0x8000001Du;
         } else if (cpu.maxStandardLeaf() >= 4) {
             cacheLeaf = 4;
         }
+        CpuidSnapshot& described = cacheLeaf != 0 && !cpu.holds(cacheLeaf, 0) ? wide : cpu;
         for (uint32_t sub = 0; cacheLeaf != 0 && sub < 16; ++sub) {
-            const CpuidResult r = cpu.cpuid(cacheLeaf, sub);
+            const CpuidResult r = described.cpuid(cacheLeaf, sub);
             const uint32_t type = r.eax & 0x1F;
             if (type == 0) break;
             if (type > 3) continue;

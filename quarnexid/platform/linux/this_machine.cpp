@@ -70,6 +70,7 @@ std::vector<int> onlineCpus() {
 struct Visit {
     int cpu = -1;  // -1: not pinned
     Reading reading = Reading::everything;
+    const catalog::CpuidSnapshot* first = nullptr;  // the processor read with everything
     catalog::CpuidSnapshot snapshot;
     bool onItsProcessor = false;
 };
@@ -82,7 +83,7 @@ void* readOnThread(void* argument) {
     visit.onItsProcessor = visit.cpu < 0 || where < 0 || where == visit.cpu;
     if (visit.onItsProcessor) {
         LiveCpuid live;
-        visit.snapshot.capture(live, visit.reading);
+        visit.snapshot.capture(live, visit.reading, visit.first);
     }
     return nullptr;
 }
@@ -124,11 +125,13 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
     for (int cpu : cpus) {
         visit->cpu = cpu;
         visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;
+        visit->first = out.snapshots.empty() ? nullptr : &out.snapshots[0];
         if (runVisit(*visit)) out.snapshots.push_back(visit->snapshot);
     }
     if (out.snapshots.empty()) {
         visit->cpu = -1;
         visit->reading = Reading::everything;
+        visit->first = nullptr;
         if (!runVisit(*visit)) {
             error = "this machine: no thread could be started to read a processor";
             return false;

@@ -20,13 +20,14 @@ using Reading = catalog::CpuidSnapshot::Reading;
 
 struct Visit {
     Reading reading = Reading::everything;
+    const catalog::CpuidSnapshot* first = nullptr;  // the processor read with everything
     catalog::CpuidSnapshot snapshot;
 };
 
 DWORD WINAPI readOnThread(LPVOID argument) {
     Visit& visit = *static_cast<Visit*>(argument);
     LiveCpuid live;
-    visit.snapshot.capture(live, visit.reading);
+    visit.snapshot.capture(live, visit.reading, visit.first);
     return 0;
 }
 
@@ -68,10 +69,12 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
         const DWORD_PTR mask = DWORD_PTR(1) << bit;
         if (!(processMask & mask)) continue;
         visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;
+        visit->first = out.snapshots.empty() ? nullptr : &out.snapshots[0];
         if (runVisit(*visit, mask)) out.snapshots.push_back(visit->snapshot);
     }
     if (out.snapshots.empty()) {
         visit->reading = Reading::everything;
+        visit->first = nullptr;
         if (!runVisit(*visit, 0)) {
             error = "this machine: no thread could be started to read a processor";
             return false;
