@@ -4,9 +4,8 @@
 #include <new>
 #include <string_view>
 
-#include "cli/raw_dump.h"
 #include "quarnexid.h"
-#include "sim/machine_reader.h"
+#include "quarnexid/api/captured_system.h"
 
 namespace quarnex::cli {
 
@@ -35,12 +34,11 @@ void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
 }  // namespace
 
 Identification identifyThisProcessor(SystemSeam& system) {
-    sim::Machine machine;
-    machine.cpus.push_back(collectProcessor(system));
-    const std::string text = sim::writeNativeMachine(machine, "the processor the queries ran on");
+    idlib::SystemReadings readings;
+    readings.read([&system](uint32_t leaf, uint32_t subleaf) { return system.cpuid(leaf, subleaf); }, 0);
     Identification id(qxid_create());
     if (!id) throw std::bad_alloc();
-    if (qxid_load_buffer(id.get(), text.data(), text.size(), "this processor", 0) != QXID_OK) id.reset();
+    if (readings.load(id.get(), 1) != QXID_OK) id.reset();
     return id;
 }
 

@@ -45,7 +45,8 @@ struct RawIdentification {
 RawIdentification readRawIdentification(SystemSeam& system);
 
 // quarnexid's identification of the logical processor the calling thread
-// runs on, as a machine of that one processor; empty when it cannot load.
+// runs on, read there as the first processor of a machine of one; empty
+// when it cannot load.
 Identification identifyThisProcessor(SystemSeam& system);
 
 // The same in two steps: from that processor's leaves read already (`leaf`
