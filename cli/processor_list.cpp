@@ -21,25 +21,30 @@ std::string processorLine(SystemSeam& system, uint32_t cpu) {
         std::snprintf(line, sizeof line, QUARNEX_ROW("u", "s", "s"), unsigned(cpu), "-", "-", "-", "-", "-");
         return line;
     }
-    const uint32_t maxLeaf = system.cpuid(0, 0).eax;
-    const CpuidResult leaf1 = maxLeaf >= 1 ? system.cpuid(1, 0) : CpuidResult{};
-    // Leaf 1 EBX[31:24] is the initial APIC ID only where the processor has
-    // the multi-threading flag (EDX bit 28); before that the field is
-    // reserved (Pentium III, K7) and reads 0 on every processor.
-    const bool leaf1ApicDefined = (leaf1.edx >> 28 & 1) != 0;
+    // The leaves the columns show and the identification, from one reading
+    // of the processor.
+    uint32_t maxLeaf = 0;
+    CpuidResult leaf1;
+    uint32_t leaf1A = 0;
     // The APIC ID and the core type as the identification places this
     // processor (leaf 0Bh or 1Fh's x2APIC ID, AMD's extended leaves; Intel's
     // leaf 1Ah, AMD's leaf 80000026h), so that the list says what the report
     // says.
-    const Identification id = identifyThisProcessor(system);
+    const Identification id = identifyThisProcessor(system, [&](const LeafReader& leaf) {
+        maxLeaf = leaf(0, 0).eax;
+        if (maxLeaf >= 1) leaf1 = leaf(1, 0);
+        // Intel's native model ID: leaf 1Ah EAX bits 23-0 on a hybrid
+        // processor (leaf 7 EDX bit 15).
+        if (maxLeaf >= 0x1A && (leaf(7, 0).edx >> 15 & 1)) leaf1A = leaf(0x1A, 0).eax;
+    });
+    // Leaf 1 EBX[31:24] is the initial APIC ID only where the processor has
+    // the multi-threading flag (EDX bit 28); before that the field is
+    // reserved (Pentium III, K7) and reads 0 on every processor.
+    const bool leaf1ApicDefined = (leaf1.edx >> 28 & 1) != 0;
     uint32_t apic = 0;
     const bool apicKnown = id && qxid_processor_count(id.get()) > 0 && qxid_processor_apic_id(id.get(), 0, &apic);
     const std::string coreType =
         coreTypeLabel(id && qxid_processor_count(id.get()) > 0 ? qxid_processor_core_type(id.get(), 0) : nullptr);
-    // Intel's native model ID: leaf 1Ah EAX bits 23-0 on a hybrid processor
-    // (leaf 7 EDX bit 15).
-    const bool hybrid = maxLeaf >= 0x1A && (system.cpuid(7, 0).edx >> 15 & 1);
-    const uint32_t leaf1A = hybrid ? system.cpuid(0x1A, 0).eax : 0;
     char signature[12];
     std::snprintf(signature, sizeof signature, "%08X", unsigned(leaf1.eax));
     char nativeModel[12] = "-";

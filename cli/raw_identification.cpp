@@ -33,9 +33,10 @@ void readLeaves(RawIdentification& raw, const LeafReader& leaf) {
 
 }  // namespace
 
-Identification identifyThisProcessor(SystemSeam& system) {
+Identification identifyThisProcessor(SystemSeam& system, const std::function<void(const LeafReader&)>& leaves) {
     idlib::SystemReadings readings;
     readings.read([&system](uint32_t leaf, uint32_t subleaf) { return system.cpuid(leaf, subleaf); }, 0);
+    if (leaves) leaves([&readings](uint32_t leaf, uint32_t subleaf) { return readings.leafOf(0, leaf, subleaf); });
     Identification id(qxid_create());
     if (!id) throw std::bad_alloc();
     if (readings.load(id.get(), 1) != QXID_OK) id.reset();
@@ -56,12 +57,11 @@ void addNames(RawIdentification& raw, const qxid_identification* id) {
 }
 
 RawIdentification readRawIdentification(SystemSeam& system) {
-    RawIdentification raw =
-        rawIdentificationOf([&system](uint32_t leaf, uint32_t subleaf) { return system.cpuid(leaf, subleaf); });
-
-    // The names from this processor's leaves, through quarnexid: a machine of
-    // this one processor.
-    const Identification id = identifyThisProcessor(system);
+    // The leaves the report shows and the names quarnexid gives them, from
+    // one reading of this processor.
+    RawIdentification raw;
+    const Identification id =
+        identifyThisProcessor(system, [&raw](const LeafReader& leaf) { raw = rawIdentificationOf(leaf); });
     if (id) addNames(raw, id.get());
     return raw;
 }

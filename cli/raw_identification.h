@@ -44,15 +44,18 @@ struct RawIdentification {
 // processor's leaves.
 RawIdentification readRawIdentification(SystemSeam& system);
 
+// CPUID of one logical processor, leaf and sub-leaf.
+using LeafReader = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
+
 // quarnexid's identification of the logical processor the calling thread
-// runs on, read there as the first processor of a machine of one; empty
-// when it cannot load.
-Identification identifyThisProcessor(SystemSeam& system);
+// runs on, read there once as the first processor of a machine of one;
+// `leaves`, where given, sees that reading's leaves before the
+// identification takes them. Empty when it cannot load.
+Identification identifyThisProcessor(SystemSeam& system, const std::function<void(const LeafReader&)>& leaves = {});
 
 // The same in two steps: from that processor's leaves read already (`leaf`
 // answers every leaf read here), then the names the identification `names`
 // gives them, loaded with that processor first.
-using LeafReader = std::function<CpuidResult(uint32_t leaf, uint32_t subleaf)>;
 RawIdentification rawIdentificationOf(const LeafReader& leaf);
 void addNames(RawIdentification& raw, const qxid_identification* names);
 
