@@ -117,7 +117,8 @@ QXID_API const char *QXID_CALL qxid_message(const qxid_identification *id);
 
 QXID_API const char *QXID_CALL qxid_vendor(const qxid_identification *id); /* leaf 0's 12 bytes: "GenuineIntel" */
 QXID_API const char *QXID_CALL qxid_brand(const qxid_identification *id);  /* blanks around it removed */
-/* Display family and model (extended fields applied), stepping. */
+/* Display family and model (extended fields applied), stepping. Family 0
+ * means leaf 1 was not read: model and stepping are then no values. */
 QXID_API unsigned QXID_CALL qxid_family(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_model(const qxid_identification *id);
 QXID_API unsigned QXID_CALL qxid_stepping(const qxid_identification *id);

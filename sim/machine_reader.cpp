@@ -827,8 +827,9 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
     Machine machine;
     try {
         auto lines = splitLines(text);
-        const size_t binary = isNative(lines) ? std::string_view::npos : firstBinaryByte(text);
-        if (isNative(lines)) {
+        const bool native = isNative(lines);
+        const size_t binary = native ? std::string_view::npos : firstBinaryByte(text);
+        if (native) {
             readNative(name, lines, machine);
         } else if (binary != std::string_view::npos) {
             char byte[3];

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <bit>
 #include <memory>
 
 #include "quarnexid/platform/live_cpuid.h"
@@ -19,6 +20,7 @@ namespace {
 using Reading = catalog::CpuidSnapshot::Reading;
 
 struct Visit {
+    bool pinned = false;  // the thread runs where it should: only then does it read
     Reading reading = Reading::everything;
     const catalog::CpuidSnapshot* first = nullptr;  // the processor read with everything
     catalog::CpuidSnapshot snapshot;
@@ -26,6 +28,7 @@ struct Visit {
 
 DWORD WINAPI readOnThread(LPVOID argument) {
     Visit& visit = *static_cast<Visit*>(argument);
+    if (!visit.pinned) return 0;
     LiveCpuid live;
     visit.snapshot.capture(live, visit.reading, visit.first);
     return 0;
@@ -36,21 +39,12 @@ DWORD WINAPI readOnThread(LPVOID argument) {
 bool runVisit(Visit& visit, DWORD_PTR mask) {
     HANDLE thread = CreateThread(nullptr, 0, readOnThread, &visit, CREATE_SUSPENDED, nullptr);
     if (!thread) return false;
-    bool pinned = mask == 0 || SetThreadAffinityMask(thread, mask) != 0;
     // A thread created suspended runs to its end either way: not pinned, it
-    // only reads nothing that is kept.
-    const Reading wanted = visit.reading;
-    if (!pinned) visit.reading = Reading::topology;
+    // reads nothing.
+    visit.pinned = mask == 0 || SetThreadAffinityMask(thread, mask) != 0;
     const bool ran = ResumeThread(thread) != DWORD(-1) && WaitForSingleObject(thread, INFINITE) == WAIT_OBJECT_0;
     CloseHandle(thread);
-    visit.reading = wanted;
-    return pinned && ran;
-}
-
-int bitCount(DWORD_PTR mask) {
-    int count = 0;
-    for (; mask != 0; mask &= mask - 1) ++count;
-    return count;
+    return visit.pinned && ran;
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
         processMask = 0;
         systemMask = 0;
     }
-    out.reported = uint32_t(bitCount(systemMask));
+    out.reported = uint32_t(std::popcount(uint64_t(systemMask)));
     auto visit = std::make_unique<Visit>();
     for (unsigned bit = 0; bit < sizeof(DWORD_PTR) * 8; ++bit) {
         const DWORD_PTR mask = DWORD_PTR(1) << bit;
