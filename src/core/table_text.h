@@ -1,0 +1,51 @@
+// A text held inside a row of a constant table instead of pointed to.
+//
+// A table whose rows hold pointers to their texts has to be written by the
+// loader when a position-independent program or library is loaded: every
+// pointer is relocated, so every page of the table is copied and kept
+// resident whether or not a lookup reads it, and the relocation is a good
+// part of the program's start. A row that holds its texts has no pointer;
+// the table is read-only data, paged in only where a lookup reaches it.
+//
+// A TableText reads as the `const char*` it replaces: nullptr where the row
+// gives no text, else the text, which lives as long as the row does. Rows are
+// built at compile time only: a text longer than the capacity does not
+// compile. A pointer taken from a row is only as good as the row; take it
+// from the table's row, never from a copy of it.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace quarnex {
+
+template <std::size_t Capacity>
+class TableText {
+public:
+    constexpr TableText() = default;
+    consteval TableText(std::nullptr_t) {}
+    // A row's text (a literal, or a text a table-building function was given).
+    consteval TableText(const char* text) {
+        if (text == nullptr) return;
+        std::size_t length = 0;
+        while (text[length] != '\0') {
+            if (length == Capacity) throw "a table text longer than its field";
+            text_[length] = text[length];
+            ++length;
+        }
+        present_ = true;
+    }
+
+    constexpr const char* get() const { return present_ ? text_ : nullptr; }
+    constexpr operator const char*() const { return get(); }
+    // The text, empty where the row gives none.
+    constexpr std::string_view view() const { return present_ ? std::string_view(text_) : std::string_view(); }
+    constexpr bool present() const { return present_; }
+
+    static constexpr std::size_t capacity = Capacity;
+
+private:
+    char text_[Capacity + 1] = {};
+    bool present_ = false;
+};
+
+}  // namespace quarnex
