@@ -1,6 +1,5 @@
 // quarnex: prints what the library answers for this machine or for the
 // machines described in machine files.
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -9,16 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/module_reset.h"
 #include "core/module_state.h"
 #include "cli/clock_access.h"
 #include "cli/clock_notes.h"
+#include "cli/command_line.h"
 #include "cli/component_notice.h"
 #include "cli/host_session.h"
 #include "cli/identification_report.h"
@@ -61,8 +62,14 @@ struct Options {
     std::string colour = "auto";
 };
 
+// Standard output takes the report as it is; a failed write shows in
+// ferror(stdout), which outputFailed() reads.
+void writeOut(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void writeError(const std::string& message) { std::fprintf(stderr, "quarnex: %s\n", message.c_str()); }
+
 int usageError(const std::string& message) {
-    std::cerr << "quarnex: " << message << '\n';
+    writeError(message);
     return kUsageError;
 }
 
@@ -127,7 +134,7 @@ int writeErrno = 0;  // why the first failed write failed, when known
 
 // Stops early once standard output has failed: the rest would be lost too.
 bool outputFailed() {
-    const bool failed = std::ferror(stdout) || !std::cout;
+    const bool failed = std::ferror(stdout) != 0;
     if (failed && writeErrno == 0) writeErrno = errno;
     return failed;
 }
@@ -256,14 +263,14 @@ MachineResult examineMachine(const std::string& name, const std::string& text, i
 // there are `several`.
 void print(const MachineResult& result, const Options& options, const std::string* file, bool several, bool colour) {
     if (options.prometheus) {
-        std::cout << cli::prometheusText(result.identification.get(), result.answers, &result.clocks);
+        writeOut(cli::prometheusText(result.identification.get(), result.answers, &result.clocks));
         return;
     }
     if (!options.queries.empty()) {
         // Raw for a script; on a terminal, no byte that it would take as a control.
         for (int code : options.queries) {
-            std::cout << (options.queriesOnTerminal ? cli::displayText(result.answers[code]) : result.answers[code])
-                      << '\n';
+            writeOut(options.queriesOnTerminal ? cli::displayText(result.answers[code]) : result.answers[code]);
+            writeOut("\n");
         }
         return;
     }
@@ -272,63 +279,79 @@ void print(const MachineResult& result, const Options& options, const std::strin
     if (options.json) {
         std::string json = cli::answersJson(result.answers, result.raw, file, &result.clocks, &contradictions);
         cli::appendIdentificationJson(json, result.identification.get());
-        std::cout << json << '\n';
+        json += '\n';
+        writeOut(json);
     } else {
-        if (file && several) std::cout << "== " << *file << '\n';
+        if (file && several) writeOut("== " + *file + "\n");
         const cli::ReportIdentification shown{.processor = &processor,
                                               .lines = cli::identificationLines(result.identification.get()),
                                               .contradictions = std::move(contradictions)};
-        std::cout << cli::formatReport(result.answers, result.raw, colour, shown, &result.clocks);
+        writeOut(cli::formatReport(result.answers, result.raw, colour, shown, &result.clocks));
     }
 }
 
 // The affinity argument whose mask (argument + 1) holds only bit K.
 int affinityOfCpu(int cpu) { return int((int64_t(1) << cpu) - 1); }
 
+// The options, in the order the help lists them.
+constexpr cli::CommandOption kOptions[] = {
+    {.name = "--dump", .valueName = "FILE", .repeatable = true,
+     .help = "answer for the machine described in FILE (machine file or CPUID dump; - reads standard input)"},
+    {.name = "--affinity", .valueName = "N", .excludes = "--cpu",
+     .help = "affinity argument of every query (process mask = N + 1)"},
+    {.name = "--cpu", .valueName = "K", .excludes = "--affinity",
+     .help = "run on logical processor K alone (affinity argument 2^K - 1)"},
+    {.name = "--json", .excludes = "--query", .help = "print the answers of codes -1 to 36 as JSON"},
+    {.name = "--query", .valueName = "CODE", .repeatable = true, .excludes = "--json",
+     .help = "print the raw answer of CODE alone (number, QV_ constant or key; repeatable)"},
+    {.name = "--list-codes", .help = "list the query codes and what they answer (with --json, as JSON)"},
+    {.name = "--list-cpus",
+     .help = "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh, 1Ah, 80000026h)"},
+    {.name = "--raw", .help = "print this machine's CPUID and the registers detection reads as a native machine file"},
+    {.name = "--prometheus",
+     .help = "print the identification and the answers as Prometheus metrics (node_exporter's textfile format)"},
+    {.name = "--color", .valueName = "WHEN", .choices = "auto|always|never",
+     .help = "colour the report: auto (on a terminal), always, never"},
+};
+
 }  // namespace
 
 int run(int argc, char** argv) {
-    CLI::App app{"quarnex: processor information, as the Quarnex library answers it"};
-    app.footer(
-        "Exit status: 0 on success, 1 when the output cannot be written, 2 for bad usage or a machine file\n"
-        "that cannot be read. NO_COLOR (set and not empty) turns colour off unless --color always. See quarnex(1).");
-    app.failure_message([](const CLI::App*, const CLI::Error& e) {
-        return std::string("quarnex: ") + e.what() + "\nquarnex: see quarnex --help\n";
-    });
-    Options options;
-    app.add_option("--dump", options.dumps, "answer for the machine described in FILE (machine file or CPUID dump; - reads standard input)")
-        ->type_name("FILE");
-    auto* affinity = app.add_option("--affinity", options.affinityText,
-                                    "affinity argument of every query (process mask = N + 1)")
-                         ->type_name("N");
-    auto* cpuOption = app.add_option("--cpu", options.cpuText, "run on logical processor K alone (affinity argument 2^K - 1)")
-        ->type_name("K")
-        ->excludes(affinity);
-    auto* json = app.add_flag("--json", options.json, "print the answers of codes -1 to 36 as JSON");
-    app.add_option("--query", options.queryNames,
-                   "print the raw answer of CODE alone (number, QV_ constant or key; repeatable)")
-        ->type_name("CODE")
-        ->excludes(json);
-    app.add_flag("--list-codes", options.listCodes, "list the query codes and what they answer (with --json, as JSON)");
-    app.add_flag("--list-cpus", options.listCpus,
-                 "one line per logical processor: APIC ID, signature, core type (leaves 1, 0Bh, 1Ah, 80000026h)");
-    app.add_flag("--raw", options.raw,
-                 "print this machine's CPUID and the registers detection reads as a native machine file");
-    app.add_flag("--prometheus", options.prometheus,
-                 "print the identification and the answers as Prometheus metrics (node_exporter's textfile format)");
-    app.add_option("--color", options.colour, "colour the report: auto (on a terminal), always, never")
-        ->type_name("WHEN")
-        ->check(CLI::IsMember({"auto", "always", "never"}));
-    app.set_version_flag("--version", std::string("quarnex ") + QUARNEX_VERSION_TEXT);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : kUsageError;
+    const cli::CommandLine line =
+        cli::readCommandLine(kOptions, std::span<char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? size_t(argc - 1) : 0));
+    switch (line.outcome) {
+    case cli::CommandLine::Outcome::help:
+        writeOut(cli::commandHelp(
+            kOptions, "quarnex: processor information, as the Quarnex library answers it",
+            "Exit status: 0 on success, 1 when the output cannot be written, 2 for bad usage or a machine file\n"
+            "that cannot be read. NO_COLOR (set and not empty) turns colour off unless --color always. See quarnex(1)."));
+        return 0;
+    case cli::CommandLine::Outcome::version:
+        writeOut("quarnex " QUARNEX_VERSION_TEXT "\n");
+        return 0;
+    case cli::CommandLine::Outcome::usageError:
+        writeError(line.error);
+        writeError("see quarnex --help");
+        return kUsageError;
+    case cli::CommandLine::Outcome::run:
+        break;
     }
+    Options options;
+    options.dumps = line.valuesOf(kOptions, "--dump");
+    options.queryNames = line.valuesOf(kOptions, "--query");
+    const bool cpuGiven = line.count(kOptions, "--cpu") > 0;
+    const bool affinityGiven = line.count(kOptions, "--affinity") > 0;
+    if (cpuGiven) options.cpuText = line.valuesOf(kOptions, "--cpu").front();
+    if (affinityGiven) options.affinityText = line.valuesOf(kOptions, "--affinity").front();
+    options.json = line.count(kOptions, "--json") > 0;
+    options.listCodes = line.count(kOptions, "--list-codes") > 0;
+    options.listCpus = line.count(kOptions, "--list-cpus") > 0;
+    options.raw = line.count(kOptions, "--raw") > 0;
+    options.prometheus = line.count(kOptions, "--prometheus") > 0;
+    if (line.count(kOptions, "--color") > 0) options.colour = line.valuesOf(kOptions, "--color").front();
     // Given at all, even empty: a value that must be a number.
     bool hexadecimal = false;
-    if (cpuOption->count() > 0) {
+    if (cpuGiven) {
         int64_t cpu = 0;
         if (!parseNumber(options.cpuText, INT64_MIN, INT64_MAX, cpu, hexadecimal)) {
             return usageError("--cpu " + options.cpuText + ": not a number");
@@ -339,7 +362,7 @@ int run(int argc, char** argv) {
         }
         options.cpu = int(cpu);
     }
-    if (affinity->count() > 0) {
+    if (affinityGiven) {
         int64_t value = 0;
         if (!parseNumber(options.affinityText, INT64_MIN, INT64_MAX, value, hexadecimal)) {
             return usageError("--affinity " + options.affinityText + ": not a number");
@@ -361,7 +384,7 @@ int run(int argc, char** argv) {
 
     // Every option either changes what is printed or is refused: none is
     // ignored. --color is taken everywhere (what is never coloured stays so).
-    const bool selects = cpuOption->count() > 0 || affinity->count() > 0;
+    const bool selects = cpuGiven || affinityGiven;
     if (options.prometheus && (options.json || !options.queries.empty() || options.raw || options.listCodes ||
                                options.listCpus || options.dumps.size() > 1)) {
         return usageError("--prometheus prints the metrics of one machine; it takes no other output option");
@@ -370,8 +393,7 @@ int run(int argc, char** argv) {
         if (!options.dumps.empty() || selects || !options.queries.empty() || options.listCpus || options.raw) {
             return usageError("--list-codes lists the query codes of every machine; it takes only --json");
         }
-        if (options.json) std::cout << cli::codeListJson() << '\n';
-        else std::cout << cli::codeList();
+        writeOut(options.json ? cli::codeListJson() + "\n" : cli::codeList());
         return 0;
     }
     if (options.listCpus && (options.json || !options.queries.empty() || options.raw)) {
@@ -383,9 +405,9 @@ int run(int argc, char** argv) {
         }
         if (selects) {
             return usageError(std::string("--raw records every logical processor of this machine; it takes no ") +
-                              (cpuOption->count() > 0 ? "--cpu" : "--affinity"));
+                              (cpuGiven ? "--cpu" : "--affinity"));
         }
-        std::cout << sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw", 2);
+        writeOut(sim::writeNativeMachine(cli::collectThisMachine(), "this machine, from quarnex --raw", 2));
         return 0;
     }
     options.queriesOnTerminal = !options.queries.empty() && cli::isTerminal(stdout);
@@ -399,7 +421,7 @@ int run(int argc, char** argv) {
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
         if (options.listCpus) {
-            std::cout << cli::listProcessors(nativeSeam(), processors, listed);
+            writeOut(cli::listProcessors(nativeSeam(), processors, listed));
             return 0;
         }
         const cli::ClockStart clockStart = cli::startCommandClock();
@@ -407,7 +429,7 @@ int run(int argc, char** argv) {
         std::string error;
         MachineResult result = examineThisMachine(affinityArg, progressLine(affinityArg), options.queries.empty(), error);
         if (!error.empty()) {
-            std::cerr << "quarnex: " << error << '\n';
+            writeError(error);
             return kReadError;
         }
         if (options.queries.empty()) result.clocks = cli::notesForThisMachine(result.answers, result.raw, clockStart);
@@ -425,7 +447,7 @@ int run(int argc, char** argv) {
         sim::ReadFailure failure = sim::ReadFailure::none;
         const bool stdinFile = options.dumps[i] == "-";
         names[i] = stdinFile ? "<stdin>" : options.dumps[i];
-        const bool read = (stdinFile ? sim::readStreamText(names[i], std::cin, texts[i], error, failure)
+        const bool read = (stdinFile ? sim::readStreamText(names[i], stdin, texts[i], error, failure)
                                      : sim::readFileText(names[i], texts[i], error, failure)) &&
                           sim::readMachineText(names[i], texts[i], machines[i], error);
         if (!read) return usageError(error);
@@ -437,8 +459,8 @@ int run(int argc, char** argv) {
     for (size_t i = 0; i < options.dumps.size(); ++i) {
         sim::Simulator simulator(std::move(machines[i]));
         if (options.listCpus) {
-            if (several) std::cout << (i > 0 ? "\n== " : "== ") << options.dumps[i] << '\n';
-            std::cout << cli::listProcessors(simulator, uint32_t(simulator.machine().cpus.size()), listed);
+            if (several) writeOut((i > 0 ? "\n== " : "== ") + options.dumps[i] + "\n");
+            writeOut(cli::listProcessors(simulator, uint32_t(simulator.machine().cpus.size()), listed));
             if (outputFailed()) break;
             continue;
         }
@@ -452,7 +474,7 @@ int run(int argc, char** argv) {
         // The same bytes the simulator took: a failure here is not expected.
         if (!error.empty()) return usageError(error);
         if (options.queries.empty()) result.clocks = cli::notesForMachineFile(result.answers, simulator.machine(), result.raw);
-        if (several && i > 0 && !options.json && options.queries.empty()) std::cout << '\n';
+        if (several && i > 0 && !options.json && options.queries.empty()) writeOut("\n");
         print(result, options, &options.dumps[i], several, colour);
         if (outputFailed()) break;  // the rest would be lost too
     }

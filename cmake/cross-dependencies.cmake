@@ -1,17 +1,15 @@
 # What a cross build (Windows, mingw-w64) takes from the build machine: the
-# header-only libraries from its packages (only their own folders, never the
+# header-only library from its packages (only their own folders, never the
 # whole /usr/include, whose C library headers are not the target's), and
 # GoogleTest compiled from the Debian sources with the cross compiler.
 set(QUARNEX_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
 file(MAKE_DIRECTORY "${QUARNEX_HOST_INCLUDE}")
-foreach(folder CLI nlohmann)
+foreach(folder nlohmann)
   if(NOT EXISTS "/usr/include/${folder}")
-    message(FATAL_ERROR "/usr/include/${folder} is missing (libcli11-dev, nlohmann-json3-dev)")
+    message(FATAL_ERROR "/usr/include/${folder} is missing (nlohmann-json3-dev)")
   endif()
   file(CREATE_LINK "/usr/include/${folder}" "${QUARNEX_HOST_INCLUDE}/${folder}" SYMBOLIC)
 endforeach()
-add_library(CLI11::CLI11 INTERFACE IMPORTED)
-set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${QUARNEX_HOST_INCLUDE}")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${QUARNEX_HOST_INCLUDE}")
 

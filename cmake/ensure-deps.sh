@@ -4,7 +4,7 @@
 # which before it does.
 #
 #   ensure_build_deps   what building the library and the command takes
-#                       (run.sh): a compiler, CMake, make, CLI11
+#                       (run.sh): a compiler, CMake, make
 #   ensure_test_deps    that, and what the tests and the benchmarks take
 #                       (test.sh): GoogleTest, nlohmann-json, Google Benchmark,
 #                       Python, lintian for the Debian packages' check and
@@ -15,7 +15,7 @@
 #                       python3-setuptools and python3-wheel for pip's
 #                       install of the module (their tests say they skip
 #                       without them)
-quarnex_build_packages=(cmake make g++ libcli11-dev)
+quarnex_build_packages=(cmake make g++)
 quarnex_test_packages=(libgtest-dev nlohmann-json3-dev libbenchmark-dev python3 lintian abigail-tools)
 quarnex_optional_test_packages=(prometheus prometheus-node-exporter curl python3-venv python3-setuptools python3-wheel)
 

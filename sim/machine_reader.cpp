@@ -1,14 +1,16 @@
 #include "sim/machine_reader.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <set>
+
+#include "sim/bounded_read.h"
 
 namespace quarnex::sim {
 
@@ -851,56 +853,6 @@ bool readMachineText(std::string_view name, std::string_view text, Machine& out,
     return true;
 }
 
-namespace {
-
-std::string tooLarge(std::string_view name) {
-    return std::string(name) + ": larger than " + std::to_string(kMaxMachineFileBytes >> 20) +
-           " MiB, not a machine file";
-}
-
-// The whole stream, or false past the size limit (a device or a pipe that
-// never ends is not read further).
-bool readBounded(std::string_view name, std::istream& in, std::string& text, std::string& error,
-                 ReadFailure& failure) {
-    char chunk[1 << 16];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        const size_t got = size_t(in.gcount());
-        if (text.size() + got > kMaxMachineFileBytes) {
-            error = tooLarge(name);
-            failure = ReadFailure::tooLarge;
-            return false;
-        }
-        text.append(chunk, got);
-    }
-    if (in.bad()) {
-        error = std::string(name) + ": cannot read the file";
-        failure = ReadFailure::cannotOpen;
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error) {
-    ReadFailure failure = ReadFailure::none;
-    return readMachineStream(name, in, out, error, failure);
-}
-
-bool readMachineStream(std::string_view name, std::istream& in, Machine& out, std::string& error,
-                       ReadFailure& failure) {
-    std::string text;
-    return readStreamText(name, in, text, error, failure) && readMachineText(name, text, out, error, failure);
-}
-
-bool readStreamText(std::string_view name, std::istream& in, std::string& text, std::string& error,
-                    ReadFailure& failure) {
-    text.clear();
-    failure = ReadFailure::none;
-    return readBounded(name, in, text, error, failure);
-}
-
 bool readMachineFile(const std::string& path, Machine& out, std::string& error) {
     ReadFailure failure = ReadFailure::none;
     return readMachineFile(path, out, error, failure);
@@ -911,6 +863,17 @@ bool readMachineFile(const std::string& path, Machine& out, std::string& error, 
     return readFileText(path, text, error, failure) && readMachineText(path, text, out, error, failure);
 }
 
+bool readStreamText(std::string_view name, std::FILE* in, std::string& text, std::string& error,
+                    ReadFailure& failure) {
+    return readBoundedText(
+        name,
+        [in](char* buffer, size_t size) -> std::ptrdiff_t {
+            const size_t got = std::fread(buffer, 1, size, in);
+            return got == 0 && std::ferror(in) ? -1 : std::ptrdiff_t(got);
+        },
+        text, error, failure);
+}
+
 bool readFileText(const std::string& path, std::string& text, std::string& error, ReadFailure& failure) {
     failure = ReadFailure::cannotOpen;
     // A regular file too large is refused before anything is read.
@@ -919,7 +882,7 @@ bool readFileText(const std::string& path, std::string& text, std::string& error
     if (!failed && std::filesystem::is_regular_file(status)) {
         const auto size = std::filesystem::file_size(path, failed);
         if (!failed && size > kMaxMachineFileBytes) {
-            error = tooLarge(path);
+            error = tooLargeMessage(path);
             failure = ReadFailure::tooLarge;
             return false;
         }
@@ -929,7 +892,7 @@ bool readFileText(const std::string& path, std::string& text, std::string& error
         return false;
     }
     errno = 0;
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         // Why, as the system says it ("No such file or directory").
         const int why = errno;
@@ -937,7 +900,9 @@ bool readFileText(const std::string& path, std::string& text, std::string& error
         if (why != 0) error += std::string(": ") + std::strerror(why);
         return false;
     }
-    return readStreamText(path, file, text, error, failure);
+    const bool read = readStreamText(path, file, text, error, failure);
+    std::fclose(file);
+    return read;
 }
 
 namespace {

@@ -2,7 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <istream>
+#include <cstdio>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ bool readMachineStream(std::string_view name, std::istream& in, Machine& out, st
 // and gives them to readMachineText.
 bool readFileText(const std::string& path, std::string& text, std::string& error, ReadFailure& failure);
 bool readStreamText(std::string_view name, std::istream& in, std::string& text, std::string& error,
+                    ReadFailure& failure);
+bool readStreamText(std::string_view name, std::FILE* in, std::string& text, std::string& error,
                     ReadFailure& failure);
 
 // Writes `machine` as a native machine file: CPUID and registers of every

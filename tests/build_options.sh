@@ -74,15 +74,6 @@ if grep -q -- '-Werror' "$work/packager/compile_commands.json"; then
   exit 1
 fi
 grep -q -- '-Wall' "$work/packager/compile_commands.json" || { echo "FAILED: QUARNEX_WERROR=OFF drops -Wall" >&2; exit 1; }
-# Without CLI11 the command cannot build: configuring stops and names the
-# package.
-if out="$(cmake -S "$quarnex_source" -B "$work/no-cli11" -DCMAKE_DISABLE_FIND_PACKAGE_CLI11=ON 2>&1)"; then
-  echo "FAILED: configuring without CLI11 succeeds" >&2
-  exit 1
-fi
-expect_line "$out" 'needs CLI11, which is missing' "no CLI11: the message"
-expect_line "$out" 'libcli11-dev' "no CLI11: the package named"
-
 # A packager's optimised build: the command and the library build at -O3
 # with warnings as errors.
 configure release -DCMAKE_BUILD_TYPE=Release -DQUARNEX_TESTS=OFF -DQUARNEX_BENCH=OFF >/dev/null

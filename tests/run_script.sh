@@ -31,18 +31,18 @@ err="$(cd "$work" && PATH="$work/bin:$PATH" "$quarnex_source/run.sh" --version 2
   exit 1
 }
 expect_line "$(cat "$work/out")" '^quarnex ' "./run.sh runs the command with its arguments"
-install="$(grep 'apt-get install' "$work/apt.log" || true)"
-expect_line "$install" 'libcli11-dev' "./run.sh installs CLI11"
+install="$(grep 'apt-get install' "$work/apt.log" 2>/dev/null || true)"
 for package in libgtest-dev nlohmann-json3-dev libbenchmark-dev lintian abigail-tools hyperfine; do
   if grep -qw -- "$package" <<<"$install"; then
     echo "FAILED: ./run.sh installs $package, which building the command does not take: $install" >&2
     exit 1
   fi
 done
-# Named on stderr before apt-get runs.
-said="$(grep -n '^installing: .*libcli11-dev' <<<"$err" | head -1 | cut -d: -f1)"
-ran="$(grep -n '^apt-get ran' <<<"$err" | head -1 | cut -d: -f1)"
-if [ -z "$said" ] || [ -z "$ran" ] || [ "$said" -gt "$ran" ]; then
+# Named on stderr before apt-get runs, where it runs at all (the build
+# takes only a compiler, CMake and make, which are on PATH here).
+said="$(grep -n '^installing: ' <<<"$err" | head -1 | cut -d: -f1 || true)"
+ran="$(grep -n '^apt-get ran' <<<"$err" | head -1 | cut -d: -f1 || true)"
+if [ -n "$ran" ] && { [ -z "$said" ] || [ "$said" -gt "$ran" ]; }; then
   echo "FAILED: ./run.sh does not name the packages before installing them:" >&2
   echo "$err" >&2
   exit 1
