@@ -8,6 +8,10 @@ namespace {
 constexpr uint32_t kMaxCacheSubleaves = 16;
 constexpr uint32_t kMaxLevelSubleaves = 8;
 constexpr uint32_t kMaxLeaf7Subleaves = 3;
+// What a reading usually holds, reserved at once: about 60 entries for one
+// of everything, a few for one of the topology.
+constexpr size_t kEverythingEntries = 64;
+constexpr size_t kTopologyEntries = 8;
 
 uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
 bool lastCache(const CpuidResult& r) { return cacheType(r) == 0; }
@@ -16,8 +20,8 @@ bool lastLevel(const CpuidResult& r) { return levelType(r) == 0; }
 }  // namespace
 
 const CpuidSnapshot::Entry* CpuidSnapshot::find(uint32_t leaf, uint32_t subleaf) const {
-    for (size_t i = 0; i < count_; ++i) {
-        if (entries_[i].leaf == leaf && entries_[i].subleaf == subleaf) return &entries_[i];
+    for (const Entry& entry : entries_) {
+        if (entry.leaf == leaf && entry.subleaf == subleaf) return &entry;
     }
     return nullptr;
 }
@@ -32,7 +36,7 @@ CpuidResult CpuidSnapshot::cpuid(uint32_t leaf, uint32_t subleaf) { return held(
 bool CpuidSnapshot::holds(uint32_t leaf, uint32_t subleaf) const { return find(leaf, subleaf) != nullptr; }
 
 void CpuidSnapshot::add(uint32_t leaf, uint32_t subleaf, const CpuidResult& value) {
-    if (count_ < kCapacity) entries_[count_++] = Entry{leaf, subleaf, value};
+    if (entries_.size() < kCapacity) entries_.push_back(Entry{leaf, subleaf, value});
 }
 
 CpuidResult CpuidSnapshot::read(CpuidSource& live, uint32_t leaf, uint32_t subleaf) {
@@ -48,7 +52,8 @@ void CpuidSnapshot::readList(CpuidSource& live, uint32_t leaf, uint32_t most, bo
 }
 
 void CpuidSnapshot::captureTopology(CpuidSource& live, const CpuidSnapshot& first) {
-    count_ = 0;
+    entries_.clear();
+    entries_.reserve(kTopologyEntries);
     reading_ = Reading::topology;
     maxStandard_ = first.maxStandard_;
     maxExtended_ = first.maxExtended_;
@@ -91,7 +96,8 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnaps
         captureTopology(live, *first);
         return;
     }
-    count_ = 0;
+    entries_.clear();
+    entries_.reserve(kEverythingEntries);
     reading_ = reading;
     const bool everything = reading == Reading::everything;
     const CpuidResult leaf0 = read(live, 0, 0);

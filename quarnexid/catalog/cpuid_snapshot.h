@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "catalog/processor_catalog.h"
 
@@ -24,7 +25,7 @@ public:
     bool holds(uint32_t leaf, uint32_t subleaf) const;
     uint32_t maxStandardLeaf() const { return maxStandard_; }
     uint32_t maxExtendedLeaf() const { return maxExtended_; }  // 0 when the extended leaves are absent
-    bool empty() const { return count_ == 0; }
+    bool empty() const { return entries_.empty(); }
 
     // What a visit reads: every leaf the identification needs (one processor
     // gives the product line and the flags), or those of the topology, the
@@ -32,8 +33,9 @@ public:
     enum class Reading : uint8_t { everything, topology };
 
     // Reads the leaves `reading` names from `live`, each leaf only where the
-    // highest leaf says it is defined. Fixed storage: capturing allocates
-    // nothing. A topology reading given `first`, the processor read with
+    // highest leaf says it is defined; a snapshot holds only the entries it
+    // read (a topology reading a few), so that the readings of a machine of
+    // a thousand processors stay small. A topology reading given `first`, the processor read with
     // everything, takes from it what is the same on every logical processor
     // (the vendor, the highest leaves, the feature flags, the package size,
     // the caches of a part whose cores are all alike) and reads only what
@@ -41,6 +43,10 @@ public:
     // leaves from `first`.
     void capture(CpuidSource& live, Reading reading = Reading::everything, const CpuidSnapshot* first = nullptr);
     bool complete() const { return reading_ == Reading::everything; }
+    // Storage for the largest reading, kept from one capture to the next: a
+    // capture into this snapshot then allocates nothing (one made on a
+    // thread of its own, which must not fail half-way).
+    void reserve() { entries_.reserve(kCapacity); }
 
 private:
     struct Entry {
@@ -57,8 +63,7 @@ private:
     void readList(CpuidSource& live, uint32_t leaf, uint32_t most, bool (*last)(const CpuidResult&));
 
     static constexpr size_t kCapacity = 192;
-    std::array<Entry, kCapacity> entries_{};
-    size_t count_ = 0;
+    std::vector<Entry> entries_;
     uint32_t maxStandard_ = 0;
     uint32_t maxExtended_ = 0;
     Reading reading_ = Reading::everything;

@@ -122,6 +122,7 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
     const std::vector<int> cpus = onlineCpus();
     out.reported = uint32_t(cpus.size());
     auto visit = std::make_unique<Visit>();
+    visit->snapshot.reserve();  // the threads' captures then allocate nothing
     for (int cpu : cpus) {
         visit->cpu = cpu;
         visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;

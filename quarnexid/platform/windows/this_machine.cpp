@@ -59,6 +59,7 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
     }
     out.reported = uint32_t(std::popcount(uint64_t(systemMask)));
     auto visit = std::make_unique<Visit>();
+    visit->snapshot.reserve();  // the threads' captures then allocate nothing
     for (unsigned bit = 0; bit < sizeof(DWORD_PTR) * 8; ++bit) {
         const DWORD_PTR mask = DWORD_PTR(1) << bit;
         if (!(processMask & mask)) continue;
