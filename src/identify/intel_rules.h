@@ -8,9 +8,18 @@
 
 #include "core/brand_text.h"
 #include "core/processor_record.h"
+#include "core/table_text.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex::intel {
+
+// The texts of the rows, held in the rows, each field a little wider than
+// its longest text.
+using BrandWord = TableText<16>;       // a word searched in the brand string
+using ChoiceName = TableText<36>;      // "Core 2 Extreme QX6800 (Kentsfield)"
+using ModelKeyText = TableText<28>;    // "intel Mobile Pentium III-M"
+using PackageText = TableText<16>;     // "Socket 603/604"
+using TechnologyText = TableText<8>;   // "0.065"
 
 // A condition on one number of the record, compared as a signed value.
 struct Match {
@@ -55,9 +64,9 @@ struct Test {
     Match coreCount;
     Match threadCount;
     Match osProcessors;
-    const char* brandHas = nullptr;  // case-sensitive, anywhere in the brand string
-    const char* brandAlsoHas = nullptr;
-    const char* brandLacks = nullptr;
+    BrandWord brandHas = nullptr;  // case-sensitive, anywhere in the brand string
+    BrandWord brandAlsoHas = nullptr;
+    BrandWord brandLacks = nullptr;
     double busClockAtLeast = 0.0;  // nominal bus clock in MHz; 0 is no condition
 };
 
@@ -68,11 +77,11 @@ struct Test {
 struct Choice {
     Test when;
     Test either[3];
-    const char* name = nullptr;
-    const char* modelKey = nullptr;
+    ChoiceName name = nullptr;
+    ModelKeyText modelKey = nullptr;
     uint32_t logo = 0;
-    const char* package = nullptr;
-    const char* technology = nullptr;
+    PackageText package = nullptr;
+    TechnologyText technology = nullptr;
 };
 
 // What every row of one model shares; the line applies when the model
@@ -81,12 +90,12 @@ struct ModelLine {
     Match model;
     Test when;
     Test either[3];
-    const char* technology = nullptr;
-    const char* package = nullptr;
+    TechnologyText technology = nullptr;
+    PackageText package = nullptr;
     bool packageFromPlatform = false;  // family 15: the package the platform identifier names
     uint32_t clockMethod = 0;          // 0: the clock method is not written
     uint32_t logo = 0;                 // 0: the logo of the family
-    const char* modelKey = nullptr;
+    ModelKeyText modelKey = nullptr;
     std::span<const Choice> choices;
 };
 
