@@ -15,11 +15,11 @@ namespace quarnex::intel {
 
 // The texts of the rows, held in the rows, each field a little wider than
 // its longest text.
-using BrandWord = TableText<16>;       // a word searched in the brand string
-using ChoiceName = TableText<36>;      // "Core 2 Extreme QX6800 (Kentsfield)"
-using ModelKeyText = TableText<28>;    // "intel Mobile Pentium III-M"
-using PackageText = TableText<16>;     // "Socket 603/604"
-using TechnologyText = TableText<8>;   // "0.065"
+using BrandWord = TableText<16>;      // a word searched in the brand string
+using ChoiceName = TableText<36>;     // "Core 2 Extreme QX6800 (Kentsfield)"
+using ModelKeyText = TableText<28>;   // "intel Mobile Pentium III-M"
+using PackageText = TableText<16>;    // "Socket 603/604"
+using TechnologyText = TableText<8>;  // "0.065"
 
 // A condition on one number of the record, compared as a signed value. The
 // bounds the tables give are small, so a row keeps them in 32 bits; a bound
