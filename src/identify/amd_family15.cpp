@@ -2,6 +2,7 @@
 // and FX, Opteron, Sempron, Turion 64 and Mobile Athlon 64. The name is the
 // product word, the model-number suffix, power or voltage marks and the code
 // name.
+#include "core/table_text.h"
 #include "core/text.h"
 #include "identify/amd_identification.h"
 #include "identify/amd_model_numbers.h"
@@ -28,10 +29,10 @@ struct K8LateRow {
     int cores = 0;  // required `coreCount`; 0 for any
     int l2 = kAnyL2;
     K8Name action = K8Name::write;
-    const char* product = "";
+    TableText<16> product = "";  // "Mobile Sempron"
     bool withNumber = true;
-    const char* codeName = "";
-    const char* modelKey = nullptr;  // nullptr keeps the model key
+    TableText<16> codeName = "";       // " (Santa Rosa)"
+    TableText<20> modelKey = nullptr;  // nullptr keeps the model key; "AMD Mobile Sempron"
     int logo = kKeepLogo;
 };
 
@@ -73,8 +74,17 @@ constexpr K8LateRow kK8Late[] = {
 };
 
 // Code names of the 130 nm and 90 nm parts that follow from more than the
-// extended model.
-using CodeNameRule = const char* (*)(const ProcessorRecord&);
+// extended model; a row names its rule and `ruleCodeName` runs it.
+enum class CodeNameRule : uint8_t {
+    none,
+    athlon64,
+    athlon64X2,
+    mobileAthlon64,
+    lowVoltageMobileAthlon64,
+    turion64,
+    sempronByDisplayModel,
+    sempronByFeatures,
+};
 
 bool modelIn(uint32_t model, ValueSet models) { return models.contains(model); }
 
@@ -133,36 +143,50 @@ const char* sempronByFeatures(const ProcessorRecord& r) {
     return (r.hasAmd64 || r.hasSse3) ? " (Palermo)" : " (Victoria)";
 }
 
+const char* ruleCodeName(CodeNameRule rule, const ProcessorRecord& r) {
+    switch (rule) {
+        case CodeNameRule::athlon64: return athlon64CodeName(r);
+        case CodeNameRule::athlon64X2: return athlon64X2CodeName(r);
+        case CodeNameRule::mobileAthlon64: return mobileAthlon64CodeName(r);
+        case CodeNameRule::lowVoltageMobileAthlon64: return lowVoltageMobileAthlon64CodeName(r);
+        case CodeNameRule::turion64: return turion64CodeName(r);
+        case CodeNameRule::sempronByDisplayModel: return sempronByDisplayModel(r);
+        case CodeNameRule::sempronByFeatures: return sempronByFeatures(r);
+        case CodeNameRule::none: break;
+    }
+    return nullptr;
+}
+
 struct Mark {
     uint32_t brand = 0;
-    const char* text = nullptr;
+    TableText<8> text = nullptr;  // " [LV]"
 };
 
 // Extended model 0 to 3 (the 130 nm and 90 nm revisions), by brand index.
 // The code name is the entry for the extended model unless a rule gives it.
 struct K8EarlyRow {
     ValueSet brands;
-    const char* product;
+    TableText<28> product;  // "Hammer Engineering Sample"
     bool withNumber = true;
     Mark marks[3] = {};  // appended after the suffix for their brand index
-    const char* modelKey = nullptr;  // nullptr keeps the model key
+    TableText<24> modelKey = nullptr;  // nullptr keeps the model key
     int logo = kKeepLogo;
-    const char* codeNameByExtModel[4] = {};
-    CodeNameRule codeNameRule = nullptr;
+    TableText<16> codeNameByExtModel[4] = {};  // " (SledgeHammer)"
+    CodeNameRule codeNameRule = CodeNameRule::none;
 };
 
 constexpr K8EarlyRow kK8Early[] = {
     {.brands = {0}, .product = "Hammer Engineering Sample", .withNumber = false},
-    {.brands = {4, 24}, .product = "Athlon 64", .modelKey = "AMD Athlon 64", .logo = 7, .codeNameRule = athlon64CodeName},
-    {.brands = {5}, .product = "Athlon 64 X2", .modelKey = "AMD Athlon 64 X2", .logo = 14, .codeNameRule = athlon64X2CodeName},
+    {.brands = {4, 24}, .product = "Athlon 64", .modelKey = "AMD Athlon 64", .logo = 7, .codeNameRule = CodeNameRule::athlon64},
+    {.brands = {5}, .product = "Athlon 64 X2", .modelKey = "AMD Athlon 64 X2", .logo = 14, .codeNameRule = CodeNameRule::athlon64X2},
     {.brands = {6}, .product = "Athlon 64 FX", .modelKey = "AMD Athlon 64 FX", .logo = 9,
      .codeNameByExtModel = {" (Toledo)", " (Toledo)", " (Toledo)", " (Toledo)"}},
     // Brand indexes 8 to 11, the mobile Athlon 64 and its Turion forms.
-    {.brands = {8}, .product = "Mobile Athlon 64", .modelKey = "AMD Mobile Athlon 64", .logo = 10, .codeNameRule = mobileAthlon64CodeName},
+    {.brands = {8}, .product = "Mobile Athlon 64", .modelKey = "AMD Mobile Athlon 64", .logo = 10, .codeNameRule = CodeNameRule::mobileAthlon64},
     {.brands = {9}, .product = "Mobile Athlon 64", .marks = {{9, " [LV]"}}, .modelKey = "AMD Mobile Athlon 64", .logo = 10,
-     .codeNameRule = lowVoltageMobileAthlon64CodeName},
-    {.brands = {10}, .product = "Turion 64 ML", .modelKey = "AMD Mobile Athlon 64", .logo = 13, .codeNameRule = turion64CodeName},
-    {.brands = {11}, .product = "Turion 64 MT", .modelKey = "AMD Mobile Athlon 64", .logo = 13, .codeNameRule = turion64CodeName},
+     .codeNameRule = CodeNameRule::lowVoltageMobileAthlon64},
+    {.brands = {10}, .product = "Turion 64 ML", .modelKey = "AMD Mobile Athlon 64", .logo = 13, .codeNameRule = CodeNameRule::turion64},
+    {.brands = {11}, .product = "Turion 64 MT", .modelKey = "AMD Mobile Athlon 64", .logo = 13, .codeNameRule = CodeNameRule::turion64},
     {.brands = {12, 13, 14, 15}, .product = "Opteron UP", .marks = {{14, " HE"}, {15, " EE"}}, .modelKey = "AMD Opteron UP", .logo = 8,
      .codeNameByExtModel = {" (SledgeHammer)", " (Venus)", " (Venus)", " (Venus)"}},
     {.brands = {16, 17, 18, 19}, .product = "Opteron DP", .marks = {{18, " HE"}, {19, " EE"}}, .modelKey = "AMD Opteron DP", .logo = 8,
@@ -175,12 +199,12 @@ constexpr K8EarlyRow kK8Early[] = {
      .codeNameByExtModel = {" (Paris)", " (Palermo)", " (Palermo)", " (Palermo)"}},
     {.brands = {33}, .product = "Mobile Sempron", .modelKey = "AMD Mobile Sempron", .logo = 12,
      .codeNameByExtModel = {" (Dublin)", " (Georgetown)", " (Albany)", " (Dublin)"}},
-    {.brands = {34}, .product = "Sempron", .modelKey = "AMD Sempron", .logo = 11, .codeNameRule = sempronByDisplayModel},
+    {.brands = {34}, .product = "Sempron", .modelKey = "AMD Sempron", .logo = 11, .codeNameRule = CodeNameRule::sempronByDisplayModel},
     {.brands = {35}, .product = "Mobile Sempron", .marks = {{35, " [LV]"}}, .modelKey = "AMD Mobile Sempron", .logo = 12,
      .codeNameByExtModel = {" (Dublin)", " (Sonora)", " (Roma)", " (Dublin)"}},
     {.brands = {36}, .product = "Athlon 64 FX", .modelKey = "AMD Athlon 64 FX", .logo = 9,
      .codeNameByExtModel = {" (SledgeHammer)", " (San Diego)", " (San Diego)", " (San Diego)"}},
-    {.brands = {38}, .product = "Sempron", .modelKey = "AMD Sempron", .logo = 11, .codeNameRule = sempronByFeatures},
+    {.brands = {38}, .product = "Sempron", .modelKey = "AMD Sempron", .logo = 11, .codeNameRule = CodeNameRule::sempronByFeatures},
     {.brands = {41, 44, 45, 46, 47, 56}, .product = "Dual Core Opteron", .marks = {{41, " SE"}, {46, " HE"}, {47, " EE"}},
      .modelKey = "AMD Dual Core Opteron", .logo = 8,
      .codeNameByExtModel = {" (Denmark)", " (Denmark)", " (Denmark)", " (Denmark)"}},
@@ -235,8 +259,9 @@ void identifyEarly(ProcessorRecord& record, AmdWork& work) {
         for (const Mark& m : row.marks) {
             if (m.text && m.brand == record.brandIndex) mark = m.text;
         }
-        const char* codeName = row.codeNameRule ? row.codeNameRule(record)
-                                                : row.codeNameByExtModel[record.extModel < 4 ? record.extModel : 3];
+        const char* codeName = row.codeNameRule != CodeNameRule::none
+                                   ? ruleCodeName(row.codeNameRule, record)
+                                   : row.codeNameByExtModel[record.extModel < 4 ? record.extModel : 3].get();
         writeName(record, row.product, row.withNumber, mark, codeName);
         applyNaming(record, work, row.modelKey, row.logo);
         return;

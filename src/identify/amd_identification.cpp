@@ -13,8 +13,8 @@ constexpr int kAnyL2 = -1;
 // Family 4: the Am486 and the Am5x86. Logo 1 throughout.
 struct Am486Row {
     ValueSet models;
-    const char* name;
-    const char* package;
+    TableText<12> name;    // "Unknown CPU"
+    TableText<8> package;  // "Socket 3"
     int cacheL1Unified;
 };
 
@@ -28,10 +28,10 @@ constexpr Am486Row kFamily4[] = {
 struct K6Row {
     ValueSet models;
     int l2 = kAnyL2;
-    const char* name;
+    TableText<20> name;        // "K6-III (Sharptooth)"
     uint32_t logo;
-    const char* package;
-    const char* technology;
+    TableText<20> package;     // "481-terminal PBGA"
+    TableText<12> technology;  // "0.35/0.50"
     int clockMethod = kKeep;
     int cacheL1I = kKeep;
     int cacheL1D = kKeep;
@@ -62,10 +62,10 @@ struct K7Row {
     bool multiProcessorCapable = false;
     int l2 = kAnyL2;
     MultiplierTest multiplier = MultiplierTest::any;
-    const char* name;
+    TableText<36> name;       // "Mobile Athlon XP-M (Thoroughbred)"
     uint32_t logo;
-    const char* package;
-    const char* technology;
+    TableText<20> package;    // "Slot A / Socket A"
+    TableText<8> technology;  // "0.18"
     int clockMethod;
     bool sempron = false;  // sets `sempronK7`
 };
@@ -112,13 +112,13 @@ constexpr K7Row kFamily6[] = {
 // without it the second. A list is tried from the top, the first word found
 // deciding; its last entry (no word) is the default.
 struct LogoWord {
-    const char* word;
+    TableText<8> word;  // " 64 FX"
     uint32_t logo;
 };
 
 struct LogoCorrection {
-    const char* trigger;
-    const char* qualifier;
+    TableText<8> trigger;    // "Phoenom"
+    TableText<8> qualifier;  // "Mobile"
     const LogoWord* withQualifier;
     const LogoWord* withoutQualifier;
 };

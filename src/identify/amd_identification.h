@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/processor_record.h"
+#include "core/table_text.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex {

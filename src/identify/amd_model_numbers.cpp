@@ -24,7 +24,7 @@ struct ModelNumberRow {
     double ratedMultiplier = 0.0;            // required exactly; 0 for any
     int cores = 0;                           // required `coreCount`; 0 for any
     NumberAction action = NumberAction::write;
-    const char* pattern = "";  // at most one "%d"
+    TableText<8> pattern = "";  // at most one "%d"
     int times = 1;
     int plus = 0;
     int coreClassTimes = 0;
@@ -75,7 +75,7 @@ constexpr ModelNumberRow kModelNumbersLate[] = {
 
 struct SocketRow {
     ValueSet keys;
-    const char* socket;
+    TableText<12> socket;  // "Socket AM2"
 };
 
 // Extended model 4 and up, by package bits.

@@ -68,10 +68,10 @@ constexpr ModelLine kTableModels[] = {
 // Sandy Bridge-E and Ivy Bridge-E: the brand string tells the Xeon.
 struct ServerDesktopRow {
     uint32_t fullModel;
-    const char* xeonName;
-    const char* otherName;
-    const char* package;
-    const char* technology;
+    TableText<36> xeonName;  // "Intel Processor(Sandy Bridge-EP)"
+    TableText<36> otherName;
+    TableText<8> package;  // "LGA2011"
+    TechnologyText technology;
 };
 
 constexpr ServerDesktopRow kServerDesktop[] = {
@@ -89,9 +89,9 @@ constexpr ServerDesktopRow kServerDesktop[] = {
 
 struct FixedNameRow {
     uint32_t fullModel;
-    const char* name;
-    const char* package;
-    const char* technology;
+    TableText<32> name;  // "Intel Processor(Sandy Bridge)"
+    TableText<8> package;
+    TechnologyText technology;
 };
 
 constexpr FixedNameRow kFixedNames[] = {

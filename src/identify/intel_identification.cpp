@@ -18,7 +18,7 @@ using namespace intel;
 // Family 4: the name and the unified first-level cache by model.
 struct Family4Row {
     Match model;
-    const char* name;
+    TableText<12> name;  // "486DX4 WB"
     uint32_t cacheL1Unified;  // KB; 0 leaves the field as it is
 };
 
@@ -39,8 +39,8 @@ constexpr Family4Row kFamily4[] = {
 struct Family5Row {
     Match model;
     bool overDrive;
-    const char* name;
-    const char* technology;
+    TableText<28> name;        // "Pentium OverDrive (P24T)"
+    TableText<12> technology;  // "0.50/0.35"
     uint32_t cacheL1;  // KB; 0 leaves the fields as they are
 };
 

@@ -6,6 +6,10 @@ namespace quarnex::intel {
 
 namespace {
 
+// A one-sided bound has no other end: a value beyond 32 bits still meets it.
+static_assert(atLeast(9).holds(int64_t(1) << 32) && !atMost(-1).holds(int64_t(1) << 32));
+static_assert(exactly(3).holds(3) && !exactly(3).holds(4) && below(3).holds(INT64_MIN));
+
 bool given(const Test& test) {
     return test.overDrive || test.stepping.given() || test.brandIndex.given() || test.l2.given() ||
            test.l3.given() || test.platformId.given() || test.coreCount.given() || test.threadCount.given() ||

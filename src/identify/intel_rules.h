@@ -8,22 +8,35 @@
 
 #include "core/brand_text.h"
 #include "core/processor_record.h"
+#include "core/table_text.h"
 #include "identify/identification_frame.h"
 
 namespace quarnex::intel {
 
-// A condition on one number of the record, compared as a signed value.
+// The texts of the rows, held in the rows, each field a little wider than
+// its longest text.
+using BrandWord = TableText<16>;      // a word searched in the brand string
+using ChoiceName = TableText<36>;     // "Core 2 Extreme QX6800 (Kentsfield)"
+using ModelKeyText = TableText<28>;   // "intel Mobile Pentium III-M"
+using PackageText = TableText<16>;    // "Socket 603/604"
+using TechnologyText = TableText<8>;  // "0.065"
+
+// A condition on one number of the record, compared as a signed value. The
+// bounds the tables give are small, so a row keeps them in 32 bits; a bound
+// on one side only is a kind of its own, so that no value is too large for it.
 struct Match {
-    enum class Kind : uint8_t { any, between, oneOf, otherThan, odd };
+    enum class Kind : uint8_t { any, between, atLeast, atMost, oneOf, otherThan, odd };
     Kind kind = Kind::any;
-    int64_t first = 0;
-    int64_t second = 0;
+    int32_t first = 0;
+    int32_t second = 0;
 
     constexpr bool given() const { return kind != Kind::any; }
     constexpr bool holds(int64_t value) const {
         switch (kind) {
         case Kind::any: return true;
         case Kind::between: return value >= first && value <= second;
+        case Kind::atLeast: return value >= first;
+        case Kind::atMost: return value <= first;
         case Kind::oneOf: return value == first || value == second;
         case Kind::otherThan: return value != first;
         case Kind::odd: return value % 2 == 1;
@@ -32,15 +45,21 @@ struct Match {
     }
 };
 
-constexpr Match exactly(int64_t value) { return {Match::Kind::between, value, value}; }
-constexpr Match atLeast(int64_t value) { return {Match::Kind::between, value, INT64_MAX}; }
-constexpr Match atMost(int64_t value) { return {Match::Kind::between, INT64_MIN, value}; }
-constexpr Match above(int64_t value) { return atLeast(value + 1); }
-constexpr Match below(int64_t value) { return atMost(value - 1); }
-constexpr Match oneOf(int64_t a, int64_t b) { return {Match::Kind::oneOf, a, b}; }
-constexpr Match otherThan(int64_t value) { return {Match::Kind::otherThan, value, 0}; }
-constexpr Match odd() { return {Match::Kind::odd, 0, 0}; }
-constexpr Match nonZero() { return otherThan(0); }
+// A bound of a row; one outside 32 bits does not compile.
+consteval int32_t bound(int64_t value) {
+    if (value < INT32_MIN || value > INT32_MAX) throw "a bound outside 32 bits";
+    return static_cast<int32_t>(value);
+}
+
+consteval Match exactly(int64_t value) { return {Match::Kind::between, bound(value), bound(value)}; }
+consteval Match atLeast(int64_t value) { return {Match::Kind::atLeast, bound(value), 0}; }
+consteval Match atMost(int64_t value) { return {Match::Kind::atMost, bound(value), 0}; }
+consteval Match above(int64_t value) { return atLeast(value + 1); }
+consteval Match below(int64_t value) { return atMost(value - 1); }
+consteval Match oneOf(int64_t a, int64_t b) { return {Match::Kind::oneOf, bound(a), bound(b)}; }
+consteval Match otherThan(int64_t value) { return {Match::Kind::otherThan, bound(value), 0}; }
+consteval Match odd() { return {Match::Kind::odd, 0, 0}; }
+consteval Match nonZero() { return otherThan(0); }
 
 // Conditions on the record that must all hold; a field left out is no
 // condition. L2 and L3 in KB; threadCount is logical processors per core,
@@ -55,9 +74,9 @@ struct Test {
     Match coreCount;
     Match threadCount;
     Match osProcessors;
-    const char* brandHas = nullptr;  // case-sensitive, anywhere in the brand string
-    const char* brandAlsoHas = nullptr;
-    const char* brandLacks = nullptr;
+    BrandWord brandHas = nullptr;  // case-sensitive, anywhere in the brand string
+    BrandWord brandAlsoHas = nullptr;
+    BrandWord brandLacks = nullptr;
     double busClockAtLeast = 0.0;  // nominal bus clock in MHz; 0 is no condition
 };
 
@@ -68,11 +87,11 @@ struct Test {
 struct Choice {
     Test when;
     Test either[3];
-    const char* name = nullptr;
-    const char* modelKey = nullptr;
+    ChoiceName name = nullptr;
+    ModelKeyText modelKey = nullptr;
     uint32_t logo = 0;
-    const char* package = nullptr;
-    const char* technology = nullptr;
+    PackageText package = nullptr;
+    TechnologyText technology = nullptr;
 };
 
 // What every row of one model shares; the line applies when the model
@@ -81,12 +100,12 @@ struct ModelLine {
     Match model;
     Test when;
     Test either[3];
-    const char* technology = nullptr;
-    const char* package = nullptr;
+    TechnologyText technology = nullptr;
+    PackageText package = nullptr;
     bool packageFromPlatform = false;  // family 15: the package the platform identifier names
     uint32_t clockMethod = 0;          // 0: the clock method is not written
     uint32_t logo = 0;                 // 0: the logo of the family
-    const char* modelKey = nullptr;
+    ModelKeyText modelKey = nullptr;
     std::span<const Choice> choices;
 };
 

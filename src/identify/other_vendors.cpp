@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/processor_record.h"
+#include "core/table_text.h"
 #include "core/text.h"
 #include "platform/system.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 // Vendor strings of the emulators that present a foreign processor as x86.
 struct EmulatorRow {
-    const char* vendorId;
-    const char* name;
+    TableText<12> vendorId;  // twelve characters, as leaf 0 gives them
+    TableText<8> name;       // "PowerPC"
 };
 
 constexpr EmulatorRow kEmulators[] = {
@@ -26,7 +27,7 @@ struct SystemNameRow {
     int32_t architecture = -1;
     int32_t processorType = -1;
     int32_t level = -1;
-    const char* name = nullptr;
+    TableText<16> name = nullptr;  // "PowerPC 603+"
 };
 
 constexpr SystemNameRow kSystemNames[] = {
@@ -68,7 +69,7 @@ void ProcessorRecord::identifyOtherVendor() {
     for (const SystemNameRow& row : kSystemNames) {
         if (matches(row.architecture, report.architecture) && matches(row.processorType, report.processorType) &&
             matches(row.level, report.level)) {
-            name = row.name ? row.name : candidate;
+            name = row.name ? row.name.get() : candidate;
             break;
         }
     }

@@ -1,15 +1,18 @@
 #include "identify/stepping_names.h"
 
 #include "core/brand_text.h"
+#include "core/table_text.h"
 #include "core/text.h"
 
 namespace quarnex {
 
 namespace {
 
+using SteppingName = TableText<10>;  // "BH9-E4", "C0/C1"
+
 struct SteppingRow {
     uint32_t key;
-    const char* name;
+    SteppingName name;
 };
 
 // A name that needs more than the signature: the brand string holds one of
@@ -17,9 +20,9 @@ struct SteppingRow {
 // table, from the top; a key whose refinements all fail takes its plain row.
 struct SteppingRefinement {
     uint32_t key = 0;
-    const char* brandHasAny[5] = {};
+    TableText<8> brandHasAny[5] = {};  // "2.66", "Xeon"
     uint32_t cacheL2 = 0;
-    const char* name = "";
+    SteppingName name = "";
 };
 
 // Intel: leaf-1 signature, low 20 bits (extended model, processor type,
