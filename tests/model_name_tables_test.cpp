@@ -104,13 +104,13 @@ std::vector<Change> possibleChanges() {
     std::set<uint32_t> signatures{0x10670, 0xF41}, graphics{0};
     for (const char* key : kKeys) {
         for (const ModelRule& r : tableOf(key).rules) {
-            if (r.package) packages.insert(r.package);
-            if (r.packageNot) packages.insert(r.packageNot);
+            if (r.package) packages.insert(r.package.get());
+            if (r.packageNot) packages.insert(r.packageNot.get());
             for (const char* t : r.l2) {
                 if (t) l2s.insert(t);
             }
-            if (r.l3) l3s.insert(r.l3);
-            if (r.l3Not) l3s.insert(r.l3Not);
+            if (r.l3) l3s.insert(r.l3.get());
+            if (r.l3Not) l3s.insert(r.l3Not.get());
             if (r.graphicsId) graphics.insert(r.graphicsId);
             for (uint32_t g : r.graphicsIdNot) graphics.insert(g);
             for (uint32_t v : {r.signature, r.model, r.signatureLowBits}) {

@@ -1,6 +1,7 @@
 #include "clock/brand_clock.h"
 
 #include "core/brand_text.h"
+#include "core/table_text.h"
 #include "core/text.h"
 
 namespace quarnex {
@@ -9,14 +10,15 @@ namespace {
 
 // A row matches when the brand string contains any of its texts (plain,
 // case-sensitive substring search; a leading blank is part of the text).
-// Rows are tried from the top; the first match decides.
+// Rows are tried from the top; the first match decides. A row holds its
+// texts, four characters at the most.
 struct BrandClockRow {
-    const char* texts[4];
+    TableText<4> texts[4];
     double mhz;
 };
 
 struct BrandMultiplierRow {
-    const char* texts[4];
+    TableText<4> texts[4];
     double multiplier;
     // When not 0: the multiplier of a bus clock below 126.6635 MHz (a 100 MHz
     // bus reading of the same frequency text).

@@ -8,6 +8,7 @@
 
 #include "core/module_state.h"
 #include "core/processor_record.h"
+#include "core/table_text.h"
 #include "core/text.h"
 #include "clock/clock_arithmetic.h"
 #include "clock/clock_measurement.h"
@@ -35,7 +36,7 @@ constexpr int kMaxLoopMeasurements = 20;
 
 // The Intel packages whose clocks the socket steps derive.
 struct IntelSocketRow {
-    const char* package;
+    TableText<8> package;
     // Front-side-bus socket: the ratio comes from IA32_PERF_STATUS.
     bool frontSideBus = false;
     // The core clock is the PCI ratio register times the bus clock.

@@ -5,6 +5,7 @@
 
 #include "core/module_state.h"
 #include "core/brand_text.h"
+#include "core/table_text.h"
 #include "core/text.h"
 #include "clock/brand_clock.h"
 #include "clock/clock_arithmetic.h"
@@ -111,8 +112,8 @@ void intelClass6(ProcessorRecord& r, Decoding& d) {
 // Core 2: the brand strings of some quad and dual cores name clocks whose
 // quotient sits on a step boundary, so they are taken whole.
 struct BrandBusRow {
-    const char* first;
-    const char* second;
+    TableText<4> first;
+    TableText<4> second;
     double ratedMultiplier;
     uint32_t busIndex;
 };

@@ -87,7 +87,7 @@ const char* nameBeforeRevisionF(ModelNameState& state) {
     }
 
     // The 16-bit ID reaches slot 63: a slot past the table reads as empty.
-    const char* brandTemplate = slot < amdK8BrandSlots ? amdK8BrandTable[slot] : nullptr;
+    const char* brandTemplate = slot < amdK8BrandSlots ? amdK8BrandTable[slot].get() : nullptr;
     if (!brandTemplate) {
         // An empty slot reuses the template that an earlier construction chose.
         if (state.amdPrefixWork[0] != '\0') return nameFromTemplate(state, amdK8BrandTableRules, nn, 0, false);
@@ -151,7 +151,7 @@ void buildAmdNameFromTables(ModelNameState& state) {
                 length += 2;
             }
             const AmdSuffixRow* suffix = findAmdSuffix(*tables, fields);
-            text = suffix ? suffix->name : " type unknown";
+            text = suffix ? suffix->name.get() : " type unknown";
         }
     }
     copyText(name + length, sizeof name - length, text);

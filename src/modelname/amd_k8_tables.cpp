@@ -156,7 +156,7 @@ constexpr AmdPackageTables builderPackages[] = {
 
 }  // namespace
 
-constexpr const char* amdK8BrandTable[amdK8BrandSlots] = {
+constexpr TableText<48> amdK8BrandTable[amdK8BrandSlots] = {
     "AMD Engineering Sample",  // 0
     nullptr,  // 1
     nullptr,  // 2

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <span>
 
+#include "core/table_text.h"
 #include "modelname/amd_name_tables.h"
 
 namespace quarnex {
 
+// The rows hold their texts: take a text from the table's row, never from
+// a copy of it.
+
 // Brand table of the parts before revision F: a name template per slot,
 // nullptr where the slot is empty.
 inline constexpr uint32_t amdK8BrandSlots = 59;
-extern const char* const amdK8BrandTable[amdK8BrandSlots];
+extern const TableText<48> amdK8BrandTable[amdK8BrandSlots];
 
 // Revision F and later: templates keyed by package type (leaf 0x80000001
 // EAX bits 5..4), cores field (leaf 0x80000008 ECX bits 1..0) and the two
@@ -23,8 +27,8 @@ struct AmdK8Row {
     uint32_t coresField;
     uint32_t string1;
     uint32_t string2;
-    const char* name;         // name template
-    const char* designation;  // designation template
+    TableText<48> name;         // name template
+    TableText<10> designation;  // designation template
 };
 extern const std::span<const AmdK8Row> amdK8Rows;
 

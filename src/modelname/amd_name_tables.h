@@ -3,10 +3,14 @@
 // nameString1) and a suffix table keyed by (pgFlag, coresMinusOne,
 // nameString2). Rows are tried from the top; the first whose keys match
 // decides, and a key without a row has no prefix (or no suffix).
+//
+// The rows hold their texts, each field a little wider than the longest text
+// the tables give it; take a text from the table's row, never from a copy.
 #pragma once
 #include <cstdint>
 #include <span>
 
+#include "core/table_text.h"
 #include "modelname/amd_brand_fields.h"
 
 namespace quarnex {
@@ -15,8 +19,8 @@ struct AmdPrefixRow {
     uint32_t pgFlag;
     uint32_t coresMinusOne;
     uint32_t nameString1;
-    const char* name;                  // name prefix
-    const char* designation = nullptr;  // designation prefix (none in the family 0Fh builder's tables)
+    TableText<40> name;                  // name prefix
+    TableText<4> designation = nullptr;  // designation prefix (none in the family 0Fh builder's tables)
     // A family 10h Opteron prefix that no suffix may follow: with a suffix
     // row the name reads "AMD Unknow".
     bool marked = false;
@@ -26,8 +30,8 @@ struct AmdSuffixRow {
     uint32_t pgFlag;
     uint32_t coresMinusOne;
     uint32_t nameString2;
-    const char* name;                  // name suffix
-    const char* designation = nullptr;  // designation suffix
+    TableText<36> name;                   // name suffix
+    TableText<22> designation = nullptr;  // designation suffix
 };
 
 struct AmdPackageTables {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/module_state.h"
+#include "core/table_text.h"
 #include "core/text.h"
 #include "modelname/amd_model_names.h"
 #include "modelname/cpuid_query.h"
@@ -16,7 +17,7 @@ namespace {
 // occurs anywhere in it picks the table. "1.86" comes before "1.8", and
 // "2.67" before "2.66"; 2.90 and 2.93 GHz parts share one table.
 struct FrequencyKey {
-    const char* key;
+    TableText<4> key;
     const ModelTable* table;
 };
 

@@ -4,11 +4,16 @@
 // whose conditions all hold gives the model name and, where it has one, the
 // model designation copied into nameWork. A condition left at its default
 // value is not tested, so a rule with no conditions is an "otherwise" rule.
+//
+// A rule holds its texts; each capacity is a little above the longest text
+// the tables give that field. A text pointer is good as long as the table's
+// row is: take it from the row in the table, never from a copy.
 #pragma once
 #include <cstdint>
 #include <span>
 
 #include "core/model_name_state.h"
+#include "core/table_text.h"
 
 namespace quarnex {
 
@@ -17,17 +22,17 @@ enum class Need : uint8_t { any, yes, no };
 
 struct ModelRule {
     // packageText equals this text, or does not equal it (letter case ignored).
-    const char* package = nullptr;
-    const char* packageNot = nullptr;
+    TableText<8> package = nullptr;
+    TableText<8> packageNot = nullptr;
     // l2Text equals one of these texts (letter case ignored).
-    const char* l2[4] = {};
+    TableText<14> l2[4] = {};
     // l3Text equals this text, or does not equal it (letter case ignored).
-    const char* l3 = nullptr;
-    const char* l3Not = nullptr;
+    TableText<14> l3 = nullptr;
+    TableText<14> l3Not = nullptr;
     // technologyText equals this text (letter case ignored).
-    const char* technology = nullptr;
+    TableText<6> technology = nullptr;
     // Each text occurs in brandText (letter case significant).
-    const char* brandHas[2] = {};
+    TableText<8> brandHas[2] = {};
     // coreCount equals, or does not equal.
     int32_t cores = 0;
     int32_t coresNot = 0;
@@ -68,9 +73,9 @@ struct ModelRule {
     // The result: name and designation (nullptr leaves nameWork as it is),
     // or, when pick holds names, the pick of pickByExtensions among the
     // 64-bit, execute-disable and plain names.
-    const char* name = nullptr;
-    const char* designation = nullptr;
-    const char* pick[3] = {};
+    TableText<32> name = nullptr;
+    TableText<10> designation = nullptr;
+    TableText<22> pick[3] = {};
 };
 
 struct ModelTable {
