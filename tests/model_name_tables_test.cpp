@@ -59,11 +59,12 @@ void setBit(uint32_t& value, unsigned bit, Need need) {
 // other item neutral.
 Synthetic inputFor(const ModelRule& r) {
     Synthetic s;
+    // copyText writes nothing where the rule gives no text.
     ModelNameInputs& in = s.in;
-    copyText(in.packageText, r.package ? r.package : "");
-    copyText(in.l2Text, r.l2[0] ? r.l2[0] : "");
-    copyText(in.l3Text, r.l3 ? r.l3 : "");
-    copyText(in.technologyText, r.technology ? r.technology : "");
+    copyText(in.packageText, r.package);
+    copyText(in.l2Text, r.l2[0]);
+    copyText(in.l3Text, r.l3);
+    copyText(in.technologyText, r.technology);
     std::string brand = "Intel(R) CPU";
     for (const char* part : r.brandHas) {
         if (part) brand += std::string(" ") + part + " ";

@@ -8,7 +8,8 @@
 // the table is read-only data, paged in only where a lookup reaches it.
 //
 // A TableText reads as the `const char*` it replaces: nullptr where the row
-// gives no text, else the text, which lives as long as the row does. Rows are
+// gives no text (a field left out, or `{}`), else the text, which lives as
+// long as the row does. Rows are
 // built at compile time only: a text longer than the capacity does not
 // compile. A pointer taken from a row is only as good as the row; take it
 // from the table's row, never from a copy of it.
@@ -21,10 +22,14 @@ namespace quarnex {
 template <std::size_t Capacity>
 class TableText {
 public:
-    constexpr TableText() = default;
-    consteval TableText(std::nullptr_t) {}
-    // A row's text (a literal, or a text a table-building function was given).
-    consteval TableText(const char* text) {
+    constexpr TableText() = default;  // no text
+    // A row's text, written as a literal.
+    template <std::size_t N>
+    consteval TableText(const char (&text)[N]) : TableText(static_cast<const char*>(text)) {}
+    // A text a table-building function was given (nullptr: none). Explicit,
+    // and no conversion from nullptr either, so that `row.text` beside a
+    // pointer or nullptr in a conditional gives a pointer into the row.
+    explicit consteval TableText(const char* text) {
         if (text == nullptr) return;
         std::size_t length = 0;
         while (text[length] != '\0') {
@@ -35,11 +40,17 @@ public:
         present_ = true;
     }
 
-    constexpr const char* get() const { return present_ ? text_ : nullptr; }
-    constexpr operator const char*() const { return get(); }
+    constexpr const char* get() const& { return present_ ? text_ : nullptr; }
+    constexpr operator const char*() const& { return get(); }
     // The text, empty where the row gives none.
-    constexpr std::string_view view() const { return present_ ? std::string_view(text_) : std::string_view(); }
+    constexpr std::string_view view() const& { return present_ ? std::string_view(text_) : std::string_view(); }
     constexpr bool present() const { return present_; }
+    // A temporary's text would dangle at the end of the expression: the
+    // pointer is taken from a row, never from a TableText made on the way
+    // (`which ? row.text : "literal"` is one).
+    const char* get() const&& = delete;
+    operator const char*() const&& = delete;
+    std::string_view view() const&& = delete;
 
     static constexpr std::size_t capacity = Capacity;
 

@@ -32,7 +32,7 @@ struct K8LateRow {
     TableText<16> product = "";  // "Mobile Sempron"
     bool withNumber = true;
     TableText<16> codeName = "";       // " (Santa Rosa)"
-    TableText<20> modelKey = nullptr;  // nullptr keeps the model key; "AMD Mobile Sempron"
+    TableText<20> modelKey = {};  // nullptr keeps the model key; "AMD Mobile Sempron"
     int logo = kKeepLogo;
 };
 
@@ -159,7 +159,7 @@ const char* ruleCodeName(CodeNameRule rule, const ProcessorRecord& r) {
 
 struct Mark {
     uint32_t brand = 0;
-    TableText<8> text = nullptr;  // " [LV]"
+    TableText<8> text = {};  // " [LV]"
 };
 
 // Extended model 0 to 3 (the 130 nm and 90 nm revisions), by brand index.
@@ -169,7 +169,7 @@ struct K8EarlyRow {
     TableText<28> product;  // "Hammer Engineering Sample"
     bool withNumber = true;
     Mark marks[3] = {};  // appended after the suffix for their brand index
-    TableText<24> modelKey = nullptr;  // nullptr keeps the model key
+    TableText<24> modelKey = {};  // nullptr keeps the model key
     int logo = kKeepLogo;
     TableText<16> codeNameByExtModel[4] = {};  // " (SledgeHammer)"
     CodeNameRule codeNameRule = CodeNameRule::none;

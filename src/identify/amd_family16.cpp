@@ -20,11 +20,11 @@ struct Family16Row {
     int cores = 0;         // required `coreCount`; 0 for any
     int osProcessors = 0;  // required `osProcessorCount`; 0 for any
     int l2 = kAnyL2;
-    TableText<24> name = nullptr;              // nullptr: `cpuName` unchanged
-    TableText<24> nameForRevisionE = nullptr;  // the name when the stepping name has "-E"
-    TableText<16> modelKey = nullptr;          // nullptr: unchanged
+    TableText<24> name = {};              // nullptr: `cpuName` unchanged
+    TableText<24> nameForRevisionE = {};  // the name when the stepping name has "-E"
+    TableText<16> modelKey = {};          // nullptr: unchanged
     uint32_t logo = 1;
-    TableText<12> package = nullptr;  // nullptr: stays "Socket AM2/AM2+"
+    TableText<12> package = {};  // nullptr: stays "Socket AM2/AM2+"
 };
 
 constexpr Family16Row kFamily16[] = {

@@ -123,15 +123,15 @@ struct LogoCorrection {
     const LogoWord* withoutQualifier;
 };
 
-constexpr LogoWord kPhoenomLogos[] = {{"FX", 20}, {"X3", 21}, {nullptr, 19}};
-constexpr LogoWord kMobileTurionLogos[] = {{"X2", 17}, {nullptr, 13}};
-constexpr LogoWord kTurionLogos[] = {{"Ultra", 23}, {nullptr, 22}};
-constexpr LogoWord kAthlon64Logos[] = {{" 64 FX", 9}, {" 64 X2", 14}, {"Mobile", 10}, {nullptr, 7}};
-constexpr LogoWord kAthlonLogos[] = {{"XP", 5}, {"MP", 6}, {nullptr, 2}};
+constexpr LogoWord kPhoenomLogos[] = {{"FX", 20}, {"X3", 21}, {{}, 19}};
+constexpr LogoWord kMobileTurionLogos[] = {{"X2", 17}, {{}, 13}};
+constexpr LogoWord kTurionLogos[] = {{"Ultra", 23}, {{}, 22}};
+constexpr LogoWord kAthlon64Logos[] = {{" 64 FX", 9}, {" 64 X2", 14}, {"Mobile", 10}, {{}, 7}};
+constexpr LogoWord kAthlonLogos[] = {{"XP", 5}, {"MP", 6}, {{}, 2}};
 
 // Applied one after the other; a later correction overrides an earlier one.
 constexpr LogoCorrection kLogoCorrections[] = {
-    {"Phoenom", nullptr, kPhoenomLogos, kPhoenomLogos},
+    {"Phoenom", {}, kPhoenomLogos, kPhoenomLogos},
     {"Turion", "Mobile", kMobileTurionLogos, kTurionLogos},
     {" Athlon", " 64 ", kAthlon64Logos, kAthlonLogos},
 };

@@ -74,9 +74,9 @@ struct Test {
     Match coreCount;
     Match threadCount;
     Match osProcessors;
-    BrandWord brandHas = nullptr;  // case-sensitive, anywhere in the brand string
-    BrandWord brandAlsoHas = nullptr;
-    BrandWord brandLacks = nullptr;
+    BrandWord brandHas = {};  // case-sensitive, anywhere in the brand string
+    BrandWord brandAlsoHas = {};
+    BrandWord brandLacks = {};
     double busClockAtLeast = 0.0;  // nominal bus clock in MHz; 0 is no condition
 };
 
@@ -87,11 +87,11 @@ struct Test {
 struct Choice {
     Test when;
     Test either[3];
-    ChoiceName name = nullptr;
-    ModelKeyText modelKey = nullptr;
+    ChoiceName name = {};
+    ModelKeyText modelKey = {};
     uint32_t logo = 0;
-    PackageText package = nullptr;
-    TechnologyText technology = nullptr;
+    PackageText package = {};
+    TechnologyText technology = {};
 };
 
 // What every row of one model shares; the line applies when the model
@@ -100,12 +100,12 @@ struct ModelLine {
     Match model;
     Test when;
     Test either[3];
-    TechnologyText technology = nullptr;
-    PackageText package = nullptr;
+    TechnologyText technology = {};
+    PackageText package = {};
     bool packageFromPlatform = false;  // family 15: the package the platform identifier names
     uint32_t clockMethod = 0;          // 0: the clock method is not written
     uint32_t logo = 0;                 // 0: the logo of the family
-    ModelKeyText modelKey = nullptr;
+    ModelKeyText modelKey = {};
     std::span<const Choice> choices;
 };
 

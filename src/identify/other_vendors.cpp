@@ -27,7 +27,7 @@ struct SystemNameRow {
     int32_t architecture = -1;
     int32_t processorType = -1;
     int32_t level = -1;
-    TableText<16> name = nullptr;  // "PowerPC 603+"
+    TableText<16> name = {};  // "PowerPC 603+"
 };
 
 constexpr SystemNameRow kSystemNames[] = {

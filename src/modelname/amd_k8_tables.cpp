@@ -158,13 +158,13 @@ constexpr AmdPackageTables builderPackages[] = {
 
 constexpr TableText<48> amdK8BrandTable[amdK8BrandSlots] = {
     "AMD Engineering Sample",  // 0
-    nullptr,  // 1
-    nullptr,  // 2
-    nullptr,  // 3
+    {},  // 1
+    {},  // 2
+    {},  // 3
     "AMD Athlon(tm) 64 Processor XX00+",  // 4
     "AMD Athlon(tm) 64 X2 Dual Core Processor XX00+",  // 5
-    nullptr,  // 6
-    nullptr,  // 7
+    {},  // 6
+    {},  // 7
     "Mobile AMD Athlon(tm) 64 Processor XX00+",  // 8
     "Mobile AMD Athlon(tm) 64 Processor XX00+",  // 9
     "AMD Turion(tm) 64 Mobile Technology ML-XX",  // 10
@@ -182,22 +182,22 @@ constexpr TableText<48> amdK8BrandTable[amdK8BrandSlots] = {
     "AMD Opteron(tm) Processor 8YY HE",  // 22
     "AMD Opteron(tm) Processor 8YY EE",  // 23
     "AMD Athlon(tm) 64 Processor VV00+",  // 24
-    nullptr,  // 25
-    nullptr,  // 26
-    nullptr,  // 27
-    nullptr,  // 28
+    {},  // 25
+    {},  // 26
+    {},  // 27
+    {},  // 28
     "Mobile AMD Athlon(tm) XP-M Processor XX00+",  // 29
     "Mobile AMD Athlon(tm) XP-M Processor XX00+",  // 30
-    nullptr,  // 31
+    {},  // 31
     "AMD Athlon(tm) XP Processor XX00+",  // 32
     "Mobile AMD Sempron(tm) Processor TT00+",  // 33
     "AMD Sempron(tm) Processor TT00+",  // 34
     "Mobile AMD Sempron(tm) Processor TT00+",  // 35
     "AMD Athlon(tm) 64 FX-ZZ Processor",  // 36
-    nullptr,  // 37
+    {},  // 37
     "AMD Sempron(tm) Processor TT00+",  // 38
-    nullptr,  // 39
-    nullptr,  // 40
+    {},  // 39
+    {},  // 40
     "Dual Core AMD Opteron(tm) Processor 1RR SE",  // 41
     "Dual Core AMD Opteron(tm) Processor 2RR SE",  // 42
     "Dual Core AMD Opteron(tm) Processor 8RR SE",  // 43

@@ -20,7 +20,7 @@ struct AmdPrefixRow {
     uint32_t coresMinusOne;
     uint32_t nameString1;
     TableText<40> name;                  // name prefix
-    TableText<4> designation = nullptr;  // designation prefix (none in the family 0Fh builder's tables)
+    TableText<4> designation = {};  // designation prefix (none in the family 0Fh builder's tables)
     // A family 10h Opteron prefix that no suffix may follow: with a suffix
     // row the name reads "AMD Unknow".
     bool marked = false;
@@ -31,7 +31,7 @@ struct AmdSuffixRow {
     uint32_t coresMinusOne;
     uint32_t nameString2;
     TableText<36> name;                   // name suffix
-    TableText<22> designation = nullptr;  // designation suffix
+    TableText<22> designation = {};  // designation suffix
 };
 
 struct AmdPackageTables {

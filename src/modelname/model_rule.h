@@ -22,15 +22,15 @@ enum class Need : uint8_t { any, yes, no };
 
 struct ModelRule {
     // packageText equals this text, or does not equal it (letter case ignored).
-    TableText<8> package = nullptr;
-    TableText<8> packageNot = nullptr;
+    TableText<8> package = {};
+    TableText<8> packageNot = {};
     // l2Text equals one of these texts (letter case ignored).
     TableText<14> l2[4] = {};
     // l3Text equals this text, or does not equal it (letter case ignored).
-    TableText<14> l3 = nullptr;
-    TableText<14> l3Not = nullptr;
+    TableText<14> l3 = {};
+    TableText<14> l3Not = {};
     // technologyText equals this text (letter case ignored).
-    TableText<6> technology = nullptr;
+    TableText<6> technology = {};
     // Each text occurs in brandText (letter case significant).
     TableText<8> brandHas[2] = {};
     // coreCount equals, or does not equal.
@@ -73,8 +73,8 @@ struct ModelRule {
     // The result: name and designation (nullptr leaves nameWork as it is),
     // or, when pick holds names, the pick of pickByExtensions among the
     // 64-bit, execute-disable and plain names.
-    TableText<32> name = nullptr;
-    TableText<10> designation = nullptr;
+    TableText<32> name = {};
+    TableText<10> designation = {};
     TableText<22> pick[3] = {};
 };
 
