@@ -301,9 +301,9 @@ def main(folder):
                       meta["identification_leaves"], meta["prescribed_identification_command"].split("/")[-1],
                       ident["median"] * 1e3, q / ident["median"], (q - ident["median"]) * 1e3))
             if start and true_run:
-                w("- The command's own start (`%s`: the loader, the relocation of its tables, the C++ runtime's "
-                  "and the options' initialisation, no host sequence): %.3f ms median, %.3f ms more than "
-                  "`true`." % (meta["start_command"].split("/")[-1], start["median"] * 1e3,
+                w("- The command's own start (`%s`: the loader, what it relocates, the C++ runtime's "
+                  "initialisation and the reading of the options, no host sequence): %.3f ms median, %.3f ms more "
+                  "than `true`." % (meta["start_command"].split("/")[-1], start["median"] * 1e3,
                                (start["median"] - true_run["median"]) * 1e3))
             detail = "%.2fx (median %.3f ms against %.3f ms)" % (q / topology["median"], q * 1e3,
                                                                 topology["median"] * 1e3)
@@ -336,7 +336,7 @@ def main(folder):
                                                                              meta["before_syscalls"]))
     w("- Instructions (callgrind, on the simulated copy of this machine, `--dump this-machine.txt`: valgrind "
       "answers CPUID with a processor of its own): %s in all; %s in the dynamic loader before `main`; %s in "
-      "`main`, of which %s reading the machine file and %s in `QvFunc` (the whole host sequence, the "
+      "`main`, of which %s parsing the machine file and %s in `QvFunc` (the whole host sequence, the "
       "simulator's answers included)." % (cg["total"], cg["loader"], cg["main"], cg["reader"], cg["library"]))
     w("")
 
@@ -418,11 +418,11 @@ def main(folder):
     sec = meta.get("sections_kb") or {}
     if sec:
         w("- What it is made of: the pages of the C library the run touches (its text is mapped some 64 KiB at a "
-          "time around each page touched, about 1.1 MiB here), the command's own text (%d KiB, the C++ runtime "
-          "and the option parser linked in, nearly all of it mapped the same way), and its %d KiB of "
-          "`.data.rel.ro`: the tables of pointers (the model-name rules, the catalogs, the flags) that the loader "
-          "relocates in a position-independent program, so that every one of their pages is written at load "
-          "and resident whether or not the run reads it; `.rodata` %d KiB, `.data` %d KiB, `.bss` %d KiB." % (
+          "time around each page touched, about 1.1 MiB here), the command's own text (%d KiB, nearly all of it "
+          "mapped the same way; it links no option parser and no C++ streams), its %d KiB of `.data.rel.ro`, "
+          "which the loader writes at start in a position-independent program (the tables' rows hold their "
+          "texts, so what is left there is their pointers to sub-tables and the C++ runtime's), and `.rodata` "
+          "%d KiB, the tables among it, paged in only where a lookup reads them; `.data` %d KiB, `.bss` %d KiB." % (
               sec.get(".text", 0), sec.get(".data.rel.ro", 0), sec.get(".rodata", 0), sec.get(".data", 0),
               sec.get(".bss", 0)))
     w("- Load-time initialisation of `libquarnex.so` (`.init_array`): %s." % meta["init_array"])

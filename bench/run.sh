@@ -146,7 +146,7 @@ total=$(ir "PROGRAM TOTALS")
 loader=$(ir "rtld.c:_dl_start ")
 main_ir=$(ir "main.cpp:main ")
 library_ir=$(ir "query.cpp:QvFunc ")
-reader_ir=$(ir "readMachineFile")
+reader_ir=$(ir "readMachineText")
 syscalls=$(strace -c "$quarnex" --json 2>&1 >/dev/null |
   awk '$NF != "total" && $4 ~ /^[0-9]+$/ {print $4, $NF}' | sort -rn | awk '{printf "%s %s, ", $1, $2}' | sed 's/, $//')
 # The same count for the other revision's command: the affinity calls show
