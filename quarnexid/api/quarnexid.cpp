@@ -248,12 +248,12 @@ const char* QXID_CALL qxid_microarchitecture(const qxid_identification* handle) 
 
 const char* QXID_CALL qxid_code_name(const qxid_identification* handle) {
     const auto* id = loadedOf(handle);
-    return id && id->row ? known(id->row->codeName) : nullptr;
+    return id && id->row ? known(id->row->codeName.get()) : nullptr;
 }
 
 const char* QXID_CALL qxid_process(const qxid_identification* handle) {
     const auto* id = loadedOf(handle);
-    return id && id->row ? known(id->row->technology) : nullptr;
+    return id && id->row ? known(id->row->technology.get()) : nullptr;
 }
 
 const char* QXID_CALL qxid_unknown_text(const qxid_identification* handle) {

@@ -51,8 +51,8 @@ constexpr CoreTypeRow kRows[] = {
 };
 
 bool lineMatches(const CoreTypeRow& entry, const CatalogRow& row) {
-    if (entry.microarchitecture) return std::string_view(row.microarchitecture) == entry.microarchitecture;
-    return entry.codeNameStart && std::string_view(row.codeName).starts_with(entry.codeNameStart);
+    if (entry.microarchitecture) return row.microarchitecture.view() == entry.microarchitecture;
+    return entry.codeNameStart && row.codeName.view().starts_with(entry.codeNameStart);
 }
 
 }  // namespace

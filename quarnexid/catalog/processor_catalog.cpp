@@ -59,7 +59,7 @@ bool rowMatches(const CatalogRow& row, const CatalogInput& input) {
     return vendorMatches(row.vendor, input.vendor) && row.family == input.family && input.model >= row.modelFirst &&
            input.model <= row.modelLast && input.stepping >= row.steppingFirst &&
            input.stepping <= row.steppingLast &&
-           (row.brandContains == nullptr || input.brand.find(row.brandContains) != std::string_view::npos) &&
+           (!row.brandContains.present() || input.brand.find(row.brandContains.view()) != std::string_view::npos) &&
            cacheHolds(row, input);
 }
 
