@@ -25,7 +25,7 @@ TEST(MarchNames, EveryRowNamesAMicroarchitectureOfTheCatalog) {
         known.insert(core);
     }
     for (const auto& row : quarnex::catalog::marchRows()) {
-        EXPECT_TRUE(known.count(row.microarchitecture)) << row.microarchitecture;
+        EXPECT_TRUE(known.count(row.microarchitecture.get())) << row.microarchitecture;
         EXPECT_NE(row.march, nullptr) << row.microarchitecture;
     }
 }
