@@ -5,7 +5,7 @@ namespace quarnex::catalog {
 namespace {
 
 struct VendorName {
-    std::string_view text;
+    TableText<12> text;
     CatalogVendor vendor;
 };
 
@@ -51,7 +51,7 @@ bool vendorMatches(CatalogVendor rowVendor, CatalogVendor inputVendor) {
 
 CatalogVendor vendorFromString(std::string_view vendorString) {
     for (const VendorName& name : vendorNames)
-        if (name.text == vendorString) return name.vendor;
+        if (name.text.view() == vendorString) return name.vendor;
     return CatalogVendor::unknown;
 }
 
