@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -58,7 +59,7 @@ uint64_t picometres(std::string_view text) {
 // "Pentium" is no claim against a "Pentium M"). Names from Intel's and AMD's
 // product lists.
 struct ProductLine {
-    const char* words;
+    TableText<18> words;
 };
 constexpr ProductLine kProductLines[] = {
     {.words = "engineering sample"},  // what the library names a processor its tables lack
@@ -93,11 +94,11 @@ std::string productText(std::string_view text) {
 const char* productLine(const std::string& text) {
     const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     for (const ProductLine& line : kProductLines) {
-        const std::string_view words = line.words;
+        const std::string_view words = line.words.view();
         for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
             const size_t end = at + words.size();
             if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end]))) {
-                return line.words;
+                return line.words.get();
             }
         }
     }
@@ -242,10 +243,10 @@ void caches(const IdentifiedProcessor& id, const SessionAnswers& answers, std::v
 // processor has it: AVX only once the operating system has enabled its
 // state (OSXSAVE).
 struct ListedExtension {
-    const char* names[2];
-    const char* shown;  // in the identification's value
-    const char* flag;
-    const char* needs = nullptr;
+    TableText<9> names[2];
+    TableText<9> shown;  // in the identification's value
+    TableText<8> flag;
+    TableText<8> needs = nullptr;
 };
 constexpr ListedExtension kListedExtensions[] = {
     {.names = {"MMX", "MMX(+)"}, .shown = "MMX", .flag = "mmx"},
@@ -312,10 +313,10 @@ void instructionSets(const IdentifiedProcessor& id, const SessionAnswers& answer
     };
     std::string names, flags;
     for (const ListedExtension& e : kListedExtensions) {
-        if (!hasFlag(id, e.flag) || (e.needs && !hasFlag(id, e.needs))) continue;
-        if (listed(e.names[0]) || listed(e.names[1])) continue;
-        names += (names.empty() ? "" : ", ") + std::string(e.shown);
-        flags += (flags.empty() ? "" : " ") + std::string(e.flag);
+        if (!hasFlag(id, e.flag.get()) || (e.needs.present() && !hasFlag(id, e.needs.get()))) continue;
+        if (listed(e.names[0].get()) || listed(e.names[1].get())) continue;
+        names += (names.empty() ? "" : ", ") + std::string(e.shown.view());
+        flags += (flags.empty() ? "" : " ") + std::string(e.flag.view());
     }
     if (names.empty()) return;
     std::string note = "flags " + flags;
