@@ -58,8 +58,8 @@ struct CatalogRow {
     CacheCondition cache = CacheCondition::none;
     uint32_t cacheMinKb = 0;
     uint32_t cacheMaxKb = anyValue;
-    TableText<25> microarchitecture = "";
-    TableText<20> codeName = "";    // as the vendor published it
+    TableText<27> microarchitecture = "";
+    TableText<22> codeName = "";    // as the vendor published it
     TableText<25> technology = "";  // the process, e.g. "14 nm", "Intel 7 (10 nm)", "TSMC N4P"
     // A row with a brand or cache condition carries what a real processor of
     // its line reports (from the dump or product list its comment names): the
