@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -58,7 +59,7 @@ uint64_t picometres(std::string_view text) {
 // "Pentium" is no claim against a "Pentium M"). Names from Intel's and AMD's
 // product lists.
 struct ProductLine {
-    const char* words;
+    TableText<18> words;
 };
 constexpr ProductLine kProductLines[] = {
     {.words = "engineering sample"},  // what the library names a processor its tables lack
@@ -93,11 +94,11 @@ std::string productText(std::string_view text) {
 const char* productLine(const std::string& text) {
     const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     for (const ProductLine& line : kProductLines) {
-        const std::string_view words = line.words;
+        const std::string_view words = line.words.view();
         for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
             const size_t end = at + words.size();
             if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end]))) {
-                return line.words;
+                return line.words.get();
             }
         }
     }
@@ -242,28 +243,28 @@ void caches(const IdentifiedProcessor& id, const SessionAnswers& answers, std::v
 // processor has it: AVX only once the operating system has enabled its
 // state (OSXSAVE).
 struct ListedExtension {
-    const char* names[2];
-    const char* shown;  // in the identification's value
-    const char* flag;
-    const char* needs = nullptr;
+    TableText<9> names[2];
+    TableText<9> shown;  // in the identification's value
+    TableText<8> flag;
+    TableText<8> needs = {};
 };
 constexpr ListedExtension kListedExtensions[] = {
     {.names = {"MMX", "MMX(+)"}, .shown = "MMX", .flag = "mmx"},
-    {.names = {"MMX(+)", nullptr}, .shown = "MMX(+)", .flag = "mmxext"},
+    {.names = {"MMX(+)"}, .shown = "MMX(+)", .flag = "mmxext"},
     {.names = {"3DNow!", "3DNow!(+)"}, .shown = "3DNow!", .flag = "3dnow"},
-    {.names = {"3DNow!(+)", nullptr}, .shown = "3DNow!(+)", .flag = "3dnowext"},
-    {.names = {"SSE1", nullptr}, .shown = "SSE", .flag = "sse"},
-    {.names = {"SSE2", nullptr}, .shown = "SSE2", .flag = "sse2"},
-    {.names = {"SSE3", nullptr}, .shown = "SSE3", .flag = "pni"},
+    {.names = {"3DNow!(+)"}, .shown = "3DNow!(+)", .flag = "3dnowext"},
+    {.names = {"SSE1"}, .shown = "SSE", .flag = "sse"},
+    {.names = {"SSE2"}, .shown = "SSE2", .flag = "sse2"},
+    {.names = {"SSE3"}, .shown = "SSE3", .flag = "pni"},
     {.names = {"SSE3S", "SSSE3"}, .shown = "SSSE3", .flag = "ssse3"},
-    {.names = {"SSE4.1", nullptr}, .shown = "SSE4.1", .flag = "sse4_1"},
-    {.names = {"SSE4.2", nullptr}, .shown = "SSE4.2", .flag = "sse4_2"},
-    {.names = {"SSE4A", nullptr}, .shown = "SSE4A", .flag = "sse4a"},
+    {.names = {"SSE4.1"}, .shown = "SSE4.1", .flag = "sse4_1"},
+    {.names = {"SSE4.2"}, .shown = "SSE4.2", .flag = "sse4_2"},
+    {.names = {"SSE4A"}, .shown = "SSE4A", .flag = "sse4a"},
     {.names = {"EM64T", "X86-64"}, .shown = "x86-64", .flag = "lm"},
-    {.names = {"VT-x", nullptr}, .shown = "VT-x", .flag = "vmx"},
-    {.names = {"AMD-V", nullptr}, .shown = "AMD-V", .flag = "svm"},
-    {.names = {"AES", nullptr}, .shown = "AES", .flag = "aes"},
-    {.names = {"AVX", nullptr}, .shown = "AVX", .flag = "avx", .needs = "osxsave"},
+    {.names = {"VT-x"}, .shown = "VT-x", .flag = "vmx"},
+    {.names = {"AMD-V"}, .shown = "AMD-V", .flag = "svm"},
+    {.names = {"AES"}, .shown = "AES", .flag = "aes"},
+    {.names = {"AVX"}, .shown = "AVX", .flag = "avx", .needs = "osxsave"},
 };
 
 // The items of a list such as "MMX,SSE(1,2,3,3S,4.1,4.2),EM64T" or
@@ -312,10 +313,10 @@ void instructionSets(const IdentifiedProcessor& id, const SessionAnswers& answer
     };
     std::string names, flags;
     for (const ListedExtension& e : kListedExtensions) {
-        if (!hasFlag(id, e.flag) || (e.needs && !hasFlag(id, e.needs))) continue;
-        if (listed(e.names[0]) || listed(e.names[1])) continue;
-        names += (names.empty() ? "" : ", ") + std::string(e.shown);
-        flags += (flags.empty() ? "" : " ") + std::string(e.flag);
+        if (!hasFlag(id, e.flag.get()) || (e.needs.present() && !hasFlag(id, e.needs.get()))) continue;
+        if (listed(e.names[0].get()) || listed(e.names[1].get())) continue;
+        names += (names.empty() ? "" : ", ") + std::string(e.shown.view());
+        flags += (flags.empty() ? "" : " ") + std::string(e.flag.view());
     }
     if (names.empty()) return;
     std::string note = "flags " + flags;

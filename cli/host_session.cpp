@@ -108,7 +108,7 @@ bool parseCode(std::string_view text, int& code) {
         return true;
     }
     for (const CodeInfo& info : kCodes) {
-        if (sameText(text, info.constant) || sameText(text, info.key)) {
+        if (sameText(text, info.constant.get()) || sameText(text, info.key.get())) {
             code = info.code;
             return true;
         }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace quarnex::cli {
 
 inline constexpr int kFirstCode = -1;
@@ -30,14 +32,15 @@ SessionAnswers runHostSequence(int affinityArg, const DetectionHooks& hooks = {}
 
 // One query code that answers an item: its constant in quarnex.h, its key
 // (the JSON-friendly name used by --query and the Python module), its label
-// in the report and the unit the report adds to a number.
+// in the report and the unit the report adds to a number. The entry holds
+// its texts.
 struct CodeInfo {
     int code;
-    const char* constant;
-    const char* key;
-    const char* label;
-    const char* unit;
-    const char* answers;  // what it answers, for --list-codes
+    TableText<20> constant;
+    TableText<18> key;
+    TableText<18> label;
+    TableText<4> unit;
+    TableText<68> answers;  // what it answers, for --list-codes
 };
 
 // Every code that answers an item, in code order (15 to 20 and 29 have none).

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/report.h"
+#include "core/table_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -24,8 +25,8 @@ std::string countsText(uint32_t packages, uint32_t cores, uint32_t threads) {
 
 // How the report names a core type (in a cache's label, in --list-cpus).
 struct CoreTypeLabel {
-    const char* type;  // qxid_cache_core_type's and qxid_processor_core_type's text
-    const char* shown;
+    TableText<11> type;  // qxid_cache_core_type's and qxid_processor_core_type's text
+    TableText<6> shown;
 };
 constexpr CoreTypeLabel kCoreTypeLabels[] = {
     {.type = "performance", .shown = "P-core"},
@@ -99,7 +100,7 @@ std::string apicText(const std::vector<uint32_t>& ids) {
 
 std::string coreTypeLabel(const char* type) {
     for (const CoreTypeLabel& label : kCoreTypeLabels) {
-        if (type && std::string_view(type) == label.type) return label.shown;
+        if (type && std::string_view(type) == label.type.view()) return std::string(label.shown.view());
     }
     return "";
 }

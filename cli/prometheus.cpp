@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/table_text.h"
 #include "quarnex.h"
 
 namespace quarnex::cli {
@@ -81,7 +82,7 @@ bool answerNumber(const SessionAnswers& answers, int code, double& value) {
 // The flags a fleet asks about: the x86-64 levels' distinctive ones, the
 // vector, crypto and matrix extensions, virtualisation and the clock's
 // stability. Fixed, so that every machine writes the same series.
-constexpr const char* kFlags[] = {
+constexpr TableText<12> kFlags[] = {
     "lm",          "nx",          "ht",          "hypervisor",  "vmx",         "svm",         "constant_tsc",
     "nonstop_tsc", "pni",         "ssse3",       "sse4_1",      "sse4_2",      "sse4a",       "popcnt",
     "cx16",        "lahf_lm",     "movbe",       "xsave",       "osxsave",     "avx",         "f16c",
@@ -120,7 +121,9 @@ void processorFamilies(std::string& out, const qxid_identification* id) {
     if (const unsigned linear = qxid_linear_address_bits(id)) bits.push_back({{{"kind", "linear"}}, double(linear)});
     family(out, "quarnex_cpu_address_width", "Physical and linear address widths in bits (leaf 80000008h).", bits);
     std::vector<Sample> flags;
-    for (const char* flag : kFlags) flags.push_back({{{"flag", flag}}, qxid_has_flag(id, flag) ? 1.0 : 0.0});
+    for (const TableText<12>& flag : kFlags) {
+        flags.push_back({{{"flag", flag.get()}}, qxid_has_flag(id, flag.get()) ? 1.0 : 0.0});
+    }
     family(out, "quarnex_cpu_flag", "1 when the processor has the CPUID flag (names as /proc/cpuinfo shows them).", flags);
 }
 

@@ -85,7 +85,7 @@ public:
     void code(const SessionAnswers& answers, int code, const std::vector<Contradiction>& contradictions) {
         const CodeInfo* info = codeInfo(code);
         const Contradiction* contradiction = contradictionOf(contradictions, code);
-        item(info->label, answers[code], info->unit, contradiction != nullptr);
+        item(info->label.get(), answers[code], info->unit.get(), contradiction != nullptr);
         if (!contradiction) return;
         const std::string& note = contradiction->note;
         fitted("  identified", contradiction->identified + (note.empty() ? "" : " (" + note + ")"));
@@ -301,7 +301,7 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
     for (const CodeInfo& info : answeringCodes()) {
         if (!first) out += ',';
         first = false;
-        appendJsonString(out, info.key);
+        appendJsonString(out, info.key.get());
         out += ':';
         appendJsonString(out, answers[info.code]);
     }
@@ -314,7 +314,7 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
             const Contradiction& c = (*contradictions)[i];
             if (i) out += ',';
             out += "{\"code\":" + std::to_string(c.code);
-            appendJsonMember(out, "key", codeInfo(c.code)->key);
+            appendJsonMember(out, "key", codeInfo(c.code)->key.get());
             appendJsonMember(out, "answer", c.answer);
             appendJsonMember(out, "identification", c.identified);
             out += '}';
@@ -331,7 +331,8 @@ std::string codeList() {
     std::snprintf(line, sizeof line, "%4s  %-22s %-18s %s\n", "CODE", "CONSTANT", "KEY", "ANSWER");
     out += line;
     for (const CodeInfo& info : answeringCodes()) {
-        std::snprintf(line, sizeof line, "%4d  %-22s %-18s %s\n", info.code, info.constant, info.key, info.answers);
+        std::snprintf(line, sizeof line, "%4d  %-22s %-18s %s\n", info.code, info.constant.get(), info.key.get(),
+                      info.answers.get());
         out += line;
     }
     out += "Codes 15 to 20, 29 and every code outside -1..36 answer \"N/A\".\n";
@@ -343,11 +344,11 @@ std::string codeListJson() {
     for (const CodeInfo& info : answeringCodes()) {
         if (out.size() > 1) out += ',';
         out += "{\"code\":" + std::to_string(info.code);
-        appendJsonMember(out, "constant", info.constant);
-        appendJsonMember(out, "key", info.key);
-        appendJsonMember(out, "label", info.label);
-        appendJsonMember(out, "unit", info.unit);
-        appendJsonMember(out, "answers", info.answers);
+        appendJsonMember(out, "constant", info.constant.get());
+        appendJsonMember(out, "key", info.key.get());
+        appendJsonMember(out, "label", info.label.get());
+        appendJsonMember(out, "unit", info.unit.get());
+        appendJsonMember(out, "answers", info.answers.get());
         out += '}';
     }
     out += ']';

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "core/table_text.h"
 #include "sim/bounded_read.h"
 
 namespace quarnex::sim {
@@ -722,11 +723,11 @@ std::optional<DumpRecord> cpuidRParse(std::string_view line, std::string& why) {
     std::optional<CpuidResult> registers;
     if (c.take("0x") && (leaf = c.hex(8)) && c.blanks() && c.take("0x") && (subleaf = c.hexUpTo(8)) && c.take(':')) {
         uint32_t r[4];
-        static constexpr std::string_view kNames[4] = {"eax=0x", "ebx=0x", "ecx=0x", "edx=0x"};
+        static constexpr TableText<6> kNames[4] = {"eax=0x", "ebx=0x", "ecx=0x", "edx=0x"};
         int i = 0;
         for (; i < 4; ++i) {
             std::optional<uint64_t> v;
-            if (!c.blanks() || !c.take(kNames[i]) || !(v = c.hex(8))) break;
+            if (!c.blanks() || !c.take(kNames[i].view()) || !(v = c.hex(8))) break;
             r[i] = uint32_t(*v);
         }
         if (i == 4) registers = CpuidResult{r[0], r[1], r[2], r[3]};

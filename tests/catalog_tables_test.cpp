@@ -43,7 +43,7 @@ TEST_P(CatalogTable, RowsAreWellFormed) {
     EXPECT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
         const CatalogRow& row = rows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName + ", " + row.microarchitecture + ")");
+        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName.get() + ", " + row.microarchitecture.get() + ")");
         EXPECT_NE(row.vendor, CatalogVendor::unknown);
         // Family 3 is the 386; the display family ends at 0Fh plus 0FFh.
         EXPECT_TRUE(row.family >= 3 && row.family <= 0x10F) << row.family;
@@ -127,7 +127,7 @@ TEST_P(CatalogTable, EveryConditionalRowIsReachedByItsExample) {
             continue;
         }
         ++conditional;
-        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName + ", " + row.microarchitecture + ")");
+        SCOPED_TRACE("row " + std::to_string(i) + " (" + row.codeName.get() + ", " + row.microarchitecture.get() + ")");
         if (row.brandContains != nullptr) {
             ASSERT_NE(row.example, nullptr) << "a brand condition without the brand string it matches";
         }
@@ -142,7 +142,7 @@ TEST_P(CatalogTable, EveryConditionalRowIsReachedByItsExample) {
         const CatalogRow* found = findCatalogRow(input);
         EXPECT_EQ(found, &row) << "\"" << (row.example ? row.example : "") << "\" reaches "
                                << (found ? std::string("row ") + std::to_string(found - rows.data()) + " (" +
-                                               found->codeName + ")"
+                                               found->codeName.get() + ")"
                                          : std::string("no row"));
     }
     EXPECT_GT(conditional, 0u);

@@ -17,7 +17,7 @@ TEST(MarchNames, EveryRowNamesAMicroarchitectureOfTheCatalog) {
     std::set<std::string> known;
     for (const auto& table : {quarnex::catalog::intelCatalog(), quarnex::catalog::amdCatalog(),
                               quarnex::catalog::otherVendorCatalog()}) {
-        for (const auto& row : table) known.insert(row.microarchitecture);
+        for (const auto& row : table) known.insert(row.microarchitecture.get());
     }
     // The P-cores the identification names for the parts of a hybrid line
     // that clear the hybrid bit (Alder Lake's H0 die without E-cores).
@@ -25,7 +25,7 @@ TEST(MarchNames, EveryRowNamesAMicroarchitectureOfTheCatalog) {
         known.insert(core);
     }
     for (const auto& row : quarnex::catalog::marchRows()) {
-        EXPECT_TRUE(known.count(row.microarchitecture)) << row.microarchitecture;
+        EXPECT_TRUE(known.count(row.microarchitecture.get())) << row.microarchitecture;
         EXPECT_NE(row.march, nullptr) << row.microarchitecture;
     }
 }

@@ -519,6 +519,37 @@ TEST(QuarnexidAnswers, TheFlagsALevelLacks) {
     EXPECT_EQ(qxid_missing_level_flags(id.get(), 0, names, 8), 0u);
 }
 
+// The names come from the catalog's, the flags' and the levels' tables: each
+// text an accessor hands out still reads the same after other handles have
+// identified other machines and gone, and after the handle's own JSON.
+TEST(QuarnexidAnswers, TheTablesTextsLiveUntilTheHandleGoes) {
+    Handle id = created();
+    ASSERT_EQ(qxid_load_file(id.get(), dump("modern/libcpuid/12th-gen-intel-core-i9-12900k.test").c_str(), 0), QXID_OK);
+    std::vector<const char*> handedOut = {qxid_microarchitecture(id.get()), qxid_code_name(id.get()),
+                                          qxid_process(id.get()), qxid_march(id.get()),
+                                          qxid_status_text(QXID_ERROR_TRUNCATED)};
+    for (size_t i = 0; i < qxid_core_type_count(id.get()); ++i) {
+        handedOut.push_back(qxid_core_type_microarchitecture(id.get(), i));
+    }
+    for (size_t i = 0; i < qxid_flag_count(id.get()); ++i) handedOut.push_back(qxid_flag(id.get(), i));
+    const char* missing[8] = {};
+    const size_t missingCount = std::min<size_t>(qxid_missing_level_flags(id.get(), 4, missing, 8), 8);
+    handedOut.insert(handedOut.end(), missing, missing + missingCount);
+    ASSERT_GT(missingCount, 0u);
+    std::vector<std::string> read;
+    for (const char* t : handedOut) {
+        ASSERT_NE(t, nullptr);
+        read.emplace_back(t);
+    }
+    for (const char* other : {"modern/AuthenticAMD0B40F40_K20_GraniteRidge_02_CPUID.txt", "GenuineIntel00006D8_PM_Dothan_CPUID.txt"}) {
+        Handle second = created();
+        ASSERT_EQ(qxid_load_file(second.get(), dump(other).c_str(), 0), QXID_OK) << other;
+        EXPECT_NE(jsonOf(second.get()), "null");
+    }
+    jsonOf(id.get());
+    for (size_t i = 0; i < handedOut.size(); ++i) EXPECT_EQ(handedOut[i], read[i]) << i;
+}
+
 // A native machine file of one processor: leaf 0 of an Intel part and the
 // lines given.
 Handle fromText(const std::string& lines) {

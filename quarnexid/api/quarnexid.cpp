@@ -13,6 +13,7 @@
 #include "catalog/feature_flags.h"
 #include "catalog/microarchitecture_level.h"
 #include "catalog/processor_identification.h"
+#include "core/table_text.h"
 #include "quarnexid/api/machine_snapshots.h"
 #include "quarnexid/api/snapshot_load.h"
 #include "quarnexid/platform/this_machine.h"
@@ -29,8 +30,9 @@ struct qxid_identification {
 
 namespace {
 
-// The status texts, by status value.
-constexpr const char* kStatusTexts[] = {
+// The status texts, by status value, held in the table: the texts handed
+// out live as long as the library.
+constexpr TableText<24> kStatusTexts[] = {
     "ok", "invalid argument", "already loaded", "cannot open", "not a machine", "too large", "truncated",
     "cannot read this machine", "out of memory",
 };
@@ -134,7 +136,7 @@ unsigned QXID_CALL qxid_api_version(void) { return QXID_API_VERSION; }
 
 const char* QXID_CALL qxid_status_text(int status) {
     if (status < 0 || size_t(status) >= std::size(kStatusTexts)) return "unknown status";
-    return kStatusTexts[status];
+    return kStatusTexts[status].get();
 }
 
 qxid_identification* QXID_CALL qxid_create(void) { return new (std::nothrow) qxid_identification(); }
@@ -248,12 +250,12 @@ const char* QXID_CALL qxid_microarchitecture(const qxid_identification* handle) 
 
 const char* QXID_CALL qxid_code_name(const qxid_identification* handle) {
     const auto* id = loadedOf(handle);
-    return id && id->row ? known(id->row->codeName) : nullptr;
+    return id && id->row ? known(id->row->codeName.get()) : nullptr;
 }
 
 const char* QXID_CALL qxid_process(const qxid_identification* handle) {
     const auto* id = loadedOf(handle);
-    return id && id->row ? known(id->row->technology) : nullptr;
+    return id && id->row ? known(id->row->technology.get()) : nullptr;
 }
 
 const char* QXID_CALL qxid_unknown_text(const qxid_identification* handle) {

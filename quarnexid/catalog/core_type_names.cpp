@@ -8,12 +8,12 @@ namespace {
 
 // One row per hybrid product line and core type. A row names the line by
 // the catalog's microarchitecture (Intel) or by the start of its code name
-// (AMD); the first row that matches wins.
+// (AMD); the first row that matches wins. The row holds its texts.
 struct CoreTypeRow {
-    const char* microarchitecture = nullptr;  // the catalog row's, exactly
-    const char* codeNameStart = nullptr;      // the catalog row's code name begins with it
+    decltype(CatalogRow::microarchitecture) microarchitecture = {};  // the catalog row's, exactly
+    TableText<15> codeNameStart = {};  // the catalog row's code name begins with it
     CoreType type = CoreType::other;
-    const char* coreMicroarchitecture = "";
+    TableText<15> coreMicroarchitecture = "";
 };
 
 constexpr CoreType P = CoreType::performance;
@@ -51,8 +51,8 @@ constexpr CoreTypeRow kRows[] = {
 };
 
 bool lineMatches(const CoreTypeRow& entry, const CatalogRow& row) {
-    if (entry.microarchitecture) return std::string_view(row.microarchitecture) == entry.microarchitecture;
-    return entry.codeNameStart && std::string_view(row.codeName).starts_with(entry.codeNameStart);
+    if (entry.microarchitecture.present()) return row.microarchitecture.view() == entry.microarchitecture.view();
+    return entry.codeNameStart.present() && row.codeName.view().starts_with(entry.codeNameStart.view());
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool lineMatches(const CoreTypeRow& entry, const CatalogRow& row) {
 const char* coreTypeMicroarchitecture(const CatalogRow* row, CoreType type) {
     if (!row) return "";
     for (const CoreTypeRow& entry : kRows) {
-        if (entry.type == type && lineMatches(entry, *row)) return entry.coreMicroarchitecture;
+        if (entry.type == type && lineMatches(entry, *row)) return entry.coreMicroarchitecture.get();
     }
     return "";
 }

@@ -345,14 +345,14 @@ std::vector<const char*> setFeatureFlags(CpuidSource& cpu) {
             cachedLeaf = flag.leaf;
             cachedSubleaf = flag.subleaf;
         }
-        if (registerOf(cached, flag.reg) >> flag.bit & 1) set.push_back(flag.name);
+        if (registerOf(cached, flag.reg) >> flag.bit & 1) set.push_back(flag.name.get());
     }
     return set;
 }
 
 bool isOwnFlagName(std::string_view name) {
     for (const FeatureFlag& flag : kFlags) {
-        if (name == flag.name) return flag.own;
+        if (name == flag.name.view()) return flag.own;
     }
     return false;
 }
@@ -363,7 +363,7 @@ std::vector<bool> ownFlagNames(std::span<const char* const> flags) {
     decided.reserve(flags.size());
     for (const char* name : flags) decided.emplace(name, -1);
     for (const FeatureFlag& flag : kFlags) {
-        const auto it = decided.find(flag.name);
+        const auto it = decided.find(flag.name.view());
         if (it != decided.end() && it->second < 0) it->second = flag.own ? 1 : 0;
     }
     std::vector<bool> own(flags.size());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/processor_catalog.h"
+#include "core/table_text.h"
 
 namespace quarnex::catalog {
 
@@ -13,13 +14,14 @@ enum class Register : uint8_t { eax, ebx, ecx, edx };
 
 // One feature flag: the leaf, sub-leaf, register and bit that carry it and
 // its name as /proc/cpuinfo spells it (where /proc/cpuinfo shows no name,
-// the kernel's own name for the bit, in lower case).
+// the kernel's own name for the bit, in lower case). The row holds its name:
+// a name taken from the table's row lives as long as the program.
 struct FeatureFlag {
     uint32_t leaf;
     uint32_t subleaf;
     Register reg;
     uint8_t bit;
-    const char* name;
+    TableText<23> name;
     // The kernel keeps the bit out of /proc/cpuinfo: the name is the
     // kernel's own for it (or, where the kernel names none, Quarnex's).
     bool own = false;

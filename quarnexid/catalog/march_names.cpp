@@ -157,9 +157,9 @@ const char* marchName(const char* microarchitecture, const char* codeName) {
     if (!microarchitecture || !*microarchitecture) return nullptr;
     const std::string_view code = codeName ? codeName : "";
     for (const MarchRow& row : kRows) {
-        if (std::string_view(row.microarchitecture) != microarchitecture) continue;
-        if (row.codeNameStart && !code.starts_with(row.codeNameStart)) continue;
-        return row.march;
+        if (row.microarchitecture.view() != microarchitecture) continue;
+        if (row.codeNameStart.present() && !code.starts_with(row.codeNameStart.view())) continue;
+        return row.march.get();
     }
     return nullptr;
 }

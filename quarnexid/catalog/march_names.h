@@ -2,16 +2,19 @@
 #pragma once
 #include <span>
 
+#include "catalog/processor_catalog.h"
+#include "core/table_text.h"
+
 namespace quarnex::catalog {
 
 // One row: the catalog's microarchitecture (exactly), where one name covers
 // several of the compilers' targets the start of the code name too, and the
 // compilers' name (nullptr where they have none). Rows are tried from the
-// top; the first match decides.
+// top; the first match decides. The row holds its texts.
 struct MarchRow {
-    const char* microarchitecture = nullptr;
-    const char* codeNameStart = nullptr;  // nullptr: any code name
-    const char* march = nullptr;
+    decltype(CatalogRow::microarchitecture) microarchitecture = {};
+    TableText<16> codeNameStart = {};  // nullptr: any code name
+    TableText<16> march = {};
 };
 
 std::span<const MarchRow> marchRows();

@@ -1,8 +1,9 @@
 #include "catalog/microarchitecture_level.h"
 
-#include <initializer_list>
+#include <string_view>
 
 #include "catalog/feature_flags.h"
+#include "core/table_text.h"
 
 namespace quarnex::catalog {
 
@@ -11,13 +12,13 @@ namespace {
 // The psABI's feature sets, under the flag names. Its baseline also names
 // OSFXSR, the operating system's FXSAVE enable bit in CR4, which CPUID does
 // not report (FXSR stands for it), and SCE, the SYSCALL enable: CPUID's
-// syscall flag.
+// syscall flag. A row holds its names, the unused places at its end absent.
 struct LevelRow {
     int level;
-    std::initializer_list<const char*> flags;
+    TableText<8> flags[9];
 };
 
-const LevelRow kLevels[] = {
+constexpr LevelRow kLevels[] = {
     {.level = 1, .flags = {"lm", "cmov", "cx8", "fpu", "fxsr", "mmx", "syscall", "sse", "sse2"}},
     {.level = 2, .flags = {"cx16", "lahf_lm", "popcnt", "pni", "sse4_1", "sse4_2", "ssse3"}},
     {.level = 3, .flags = {"avx", "avx2", "bmi1", "bmi2", "f16c", "fma", "abm", "movbe", "osxsave"}},
@@ -30,7 +31,9 @@ std::vector<const char*> missingLevelFlags(std::span<const char* const> flags, C
     std::vector<const char*> missing;
     for (const LevelRow& row : kLevels) {
         if (row.level != level) continue;
-        for (const char* name : row.flags) {
+        for (const TableText<8>& flag : row.flags) {
+            if (!flag.present()) break;
+            const char* name = flag.get();
             // Intel reports SYSCALL only to code running in 64-bit mode (a
             // 32-bit program sees the bit clear); a processor with long
             // mode has it there.

@@ -5,7 +5,7 @@ namespace quarnex::catalog {
 namespace {
 
 struct VendorName {
-    std::string_view text;
+    TableText<12> text;
     CatalogVendor vendor;
 };
 
@@ -51,7 +51,7 @@ bool vendorMatches(CatalogVendor rowVendor, CatalogVendor inputVendor) {
 
 CatalogVendor vendorFromString(std::string_view vendorString) {
     for (const VendorName& name : vendorNames)
-        if (name.text == vendorString) return name.vendor;
+        if (name.text.view() == vendorString) return name.vendor;
     return CatalogVendor::unknown;
 }
 
@@ -59,7 +59,7 @@ bool rowMatches(const CatalogRow& row, const CatalogInput& input) {
     return vendorMatches(row.vendor, input.vendor) && row.family == input.family && input.model >= row.modelFirst &&
            input.model <= row.modelLast && input.stepping >= row.steppingFirst &&
            input.stepping <= row.steppingLast &&
-           (row.brandContains == nullptr || input.brand.find(row.brandContains) != std::string_view::npos) &&
+           (!row.brandContains.present() || input.brand.find(row.brandContains.view()) != std::string_view::npos) &&
            cacheHolds(row, input);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "platform/system.h"
 
 namespace quarnex::catalog {
@@ -40,7 +41,10 @@ enum class CacheCondition : uint8_t { none, l2, l3 };
 inline constexpr uint32_t anyValue = 0xFFFFFFFFu;
 
 // One product line. A row matches when every condition holds; rows are tried
-// from the top and the first match wins. Ranges are inclusive.
+// from the top and the first match wins. Ranges are inclusive. The row holds
+// its texts (the tables need no relocation at load): a text read from a row
+// lives as long as the table's row, so take it from the table, never from a
+// copy of the row.
 struct CatalogRow {
     CatalogVendor vendor = CatalogVendor::unknown;
     uint32_t family = 0;       // display family: base family, plus extended family when base is 0xF
@@ -50,18 +54,18 @@ struct CatalogRow {
     uint32_t steppingLast = 15;
     // Only where one family/model/stepping covers several products: a text
     // the brand string must contain, and/or a cache size range in KB.
-    const char* brandContains = nullptr;
+    TableText<17> brandContains = {};
     CacheCondition cache = CacheCondition::none;
     uint32_t cacheMinKb = 0;
     uint32_t cacheMaxKb = anyValue;
-    const char* microarchitecture = "";
-    const char* codeName = "";   // as the vendor published it
-    const char* technology = ""; // the process, e.g. "14 nm", "Intel 7 (10 nm)", "TSMC N4P"
+    TableText<27> microarchitecture = "";
+    TableText<22> codeName = "";    // as the vendor published it
+    TableText<25> technology = "";  // the process, e.g. "14 nm", "Intel 7 (10 nm)", "TSMC N4P"
     // A row with a brand or cache condition carries what a real processor of
     // its line reports (from the dump or product list its comment names): the
     // brand string, and the cache size in KB where the row tests one. The
     // table test holds each row against it: the example must reach its row.
-    const char* example = nullptr;
+    TableText<58> example = {};
     uint32_t exampleKb = 0;
 };
 

@@ -53,7 +53,7 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     }
     id.flags = setFeatureFlags(first);
     id.x86_64Level = x86_64Level(id.flags, id.input.vendor);
-    id.microarchitecture = id.row ? id.row->microarchitecture : "";
+    id.microarchitecture = id.row ? id.row->microarchitecture.get() : "";
     // Intel's parts of its hybrid lines that clear leaf 7's hybrid bit are
     // the dies without E-cores (the Alder Lake-S H0 die of the Core i5-12400
     // and i3-12100: six or four P-cores, Intel's 12th Gen desktop brief).
@@ -62,7 +62,7 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
         const char* performance = coreTypeMicroarchitecture(id.row, CoreType::performance);
         if (*performance) id.microarchitecture = performance;
     }
-    id.march = marchName(id.microarchitecture, id.row ? id.row->codeName : nullptr);
+    id.march = marchName(id.microarchitecture, id.row ? id.row->codeName.get() : nullptr);
     if (first.maxExtendedLeaf() >= 0x80000008u) {
         const uint32_t sizes = first.cpuid(0x80000008u, 0).eax;
         id.physicalAddressBits = sizes & 0xFF;
@@ -126,8 +126,8 @@ std::string identificationJson(const ProcessorIdentification& id) {
     }
     text(out, "brand", id.brand.c_str());
     text(out, "microarchitecture", id.microarchitecture);
-    text(out, "code_name", id.row ? id.row->codeName : nullptr);
-    text(out, "process", id.row ? id.row->technology : nullptr);
+    text(out, "code_name", id.row ? id.row->codeName.get() : nullptr);
+    text(out, "process", id.row ? id.row->technology.get() : nullptr);
     text(out, "unknown", id.unknownText.c_str());
     text(out, "march", id.march);
     // 0 for a processor below x86-64-v1 (no long mode): CPUID says so.
