@@ -451,18 +451,16 @@ TEST(TopologyReading, TakesOnlyWhatDiffersBetweenProcessors) {
     }
 }
 
-// The flags' own marks taken in one pass are those of each name alone.
+// The flags' own marks, taken as the flags are read, are those of each name
+// alone (the first row of a name decides where a name has two).
 TEST(FeatureFlags, OwnMarksOfAWholeListAreThoseOfEachName) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEX_DUMPS_DIR)) {
         if (!entry.is_regular_file()) continue;
         const ProcessorIdentification id = identifyFile(entry.path().string());
-        std::vector<const char*> flags = id.flags;
-        flags.push_back("not-a-flag");
-        if (!id.flags.empty()) flags.push_back(id.flags.front());  // a name twice
-        const std::vector<bool> own = quarnex::catalog::ownFlagNames(flags);
-        ASSERT_EQ(own.size(), flags.size());
-        for (size_t i = 0; i < flags.size(); ++i) {
-            EXPECT_EQ(own[i], quarnex::catalog::isOwnFlagName(flags[i])) << entry.path() << " " << flags[i];
+        ASSERT_EQ(id.ownFlags.size(), id.flags.size()) << entry.path();
+        for (size_t i = 0; i < id.flags.size(); ++i) {
+            EXPECT_EQ(id.ownFlags[i], quarnex::catalog::isOwnFlagName(id.flags[i])) << entry.path() << " " << id.flags[i];
         }
     }
+    EXPECT_FALSE(quarnex::catalog::isOwnFlagName("not-a-flag"));
 }

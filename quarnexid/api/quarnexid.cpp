@@ -295,8 +295,8 @@ const char* QXID_CALL qxid_flag(const qxid_identification* handle, size_t index)
 }
 
 int QXID_CALL qxid_flag_is_own(const qxid_identification* handle, size_t index) {
-    const char* name = qxid_flag(handle, index);
-    return name && catalog::isOwnFlagName(name) ? 1 : 0;
+    const auto* id = loadedOf(handle);
+    return id && index < id->ownFlags.size() && id->ownFlags[index] ? 1 : 0;
 }
 
 int QXID_CALL qxid_has_flag(const qxid_identification* handle, const char* name) {

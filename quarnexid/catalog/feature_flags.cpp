@@ -1,7 +1,7 @@
 #include "catalog/feature_flags.h"
 
+#include <array>
 #include <cstring>
-#include <unordered_map>
 
 #include "catalog/cpuid_snapshot.h"
 
@@ -313,11 +313,28 @@ constexpr AnnouncedLeaf kAnnouncedLeaves[] = {
     {.leaf = 0x19u, .reg = Register::ecx, .bit = 23},
 };
 
+// Beside each row, the `own` of the first row of its name, which decides
+// for the name wherever it is set.
+constexpr auto kOwnByName = [] {
+    std::array<bool, std::size(kFlags)> own{};
+    for (size_t i = 0; i < std::size(kFlags); ++i) {
+        size_t first = i;
+        for (size_t j = 0; j < i; ++j) {
+            if (kFlags[j].name.view() == kFlags[i].name.view()) {
+                first = j;
+                break;
+            }
+        }
+        own[i] = kFlags[first].own;
+    }
+    return own;
+}();
+
 }  // namespace
 
 std::span<const FeatureFlag> featureFlags() { return kFlags; }
 
-std::vector<const char*> setFeatureFlags(CpuidSource& cpu) {
+std::vector<const char*> setFeatureFlags(CpuidSource& cpu, std::vector<bool>* own) {
     const uint32_t maxStandard = cpu.cpuid(0, 0).eax;
     const uint32_t maxExtended = validExtendedMaximum(cpu.cpuid(0x80000000u, 0).eax);
     const CpuidResult leaf7 = maxStandard >= 7 ? cpu.cpuid(7, 0) : CpuidResult{};
@@ -338,14 +355,18 @@ std::vector<const char*> setFeatureFlags(CpuidSource& cpu) {
     uint32_t cachedLeaf = 0xFFFFFFFFu;
     uint32_t cachedSubleaf = 0;
     CpuidResult cached;
-    for (const FeatureFlag& flag : kFlags) {
+    if (own) own->clear();
+    for (size_t i = 0; i < std::size(kFlags); ++i) {
+        const FeatureFlag& flag = kFlags[i];
         if (!defined(flag)) continue;
         if (flag.leaf != cachedLeaf || flag.subleaf != cachedSubleaf) {
             cached = cpu.cpuid(flag.leaf, flag.subleaf);
             cachedLeaf = flag.leaf;
             cachedSubleaf = flag.subleaf;
         }
-        if (registerOf(cached, flag.reg) >> flag.bit & 1) set.push_back(flag.name.get());
+        if ((registerOf(cached, flag.reg) >> flag.bit & 1) == 0) continue;
+        set.push_back(flag.name.get());
+        if (own) own->push_back(kOwnByName[i]);
     }
     return set;
 }
@@ -355,20 +376,6 @@ bool isOwnFlagName(std::string_view name) {
         if (name == flag.name.view()) return flag.own;
     }
     return false;
-}
-
-std::vector<bool> ownFlagNames(std::span<const char* const> flags) {
-    // Each name as its first row has it; -1 for a name no row holds yet.
-    std::unordered_map<std::string_view, int> decided;
-    decided.reserve(flags.size());
-    for (const char* name : flags) decided.emplace(name, -1);
-    for (const FeatureFlag& flag : kFlags) {
-        const auto it = decided.find(flag.name.view());
-        if (it != decided.end() && it->second < 0) it->second = flag.own ? 1 : 0;
-    }
-    std::vector<bool> own(flags.size());
-    for (size_t i = 0; i < flags.size(); ++i) own[i] = decided[flags[i]] == 1;
-    return own;
 }
 
 bool hasFlag(std::span<const char* const> flags, const char* name) {

@@ -32,13 +32,12 @@ std::span<const FeatureFlag> featureFlags();
 // The flags that are set, in table order. A flag counts only where its
 // leaf is defined: at or below the highest leaf (standard or extended) and,
 // for leaf 7, at or below the highest sub-leaf that sub-leaf 0 names.
-std::vector<const char*> setFeatureFlags(CpuidSource& cpu);
+// `own`, where given, gets isOwnFlagName of each name beside it.
+std::vector<const char*> setFeatureFlags(CpuidSource& cpu, std::vector<bool>* own = nullptr);
 
 // Whether the flag of that name is one /proc/cpuinfo does not show (its
 // FeatureFlag's `own`); false for a name the table does not hold.
 bool isOwnFlagName(std::string_view name);
-// isOwnFlagName of each of `flags`, in one pass over the table.
-std::vector<bool> ownFlagNames(std::span<const char* const> flags);
 
 // Whether `name` is among `flags`.
 bool hasFlag(std::span<const char* const> flags, const char* name);

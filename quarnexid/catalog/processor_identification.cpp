@@ -51,7 +51,7 @@ ProcessorIdentification identifyProcessors(std::span<CpuidSnapshot> processors, 
     for (const CoreTypeCount& type : id.topology.coreTypes) {
         id.coreTypeMicroarchitectures.push_back(coreTypeMicroarchitecture(id.row, type.type));
     }
-    id.flags = setFeatureFlags(first);
+    id.flags = setFeatureFlags(first, &id.ownFlags);
     id.x86_64Level = x86_64Level(id.flags, id.input.vendor);
     id.microarchitecture = id.row ? id.row->microarchitecture.get() : "";
     // Intel's parts of its hybrid lines that clear leaf 7's hybrid bit are
@@ -102,13 +102,12 @@ std::string identificationJson(const ProcessorIdentification& id) {
         key(out, name);
         out += std::to_string(value);
     };
-    const std::vector<bool> ownFlags = ownFlagNames(id.flags);
     const auto names = [&](std::string& out, const char* name, bool own) {
         key(out, name);
         out += '[';
         bool any = false;
         for (size_t i = 0; i < id.flags.size(); ++i) {
-            if (ownFlags[i] != own) continue;
+            if (id.ownFlags[i] != own) continue;
             if (any) out += ',';
             appendJsonText(out, id.flags[i]);
             any = true;

@@ -27,6 +27,7 @@ struct ProcessorIdentification {
     std::vector<const char*> coreTypeMicroarchitectures;  // beside topology.coreTypes
     int x86_64Level = 0;                                  // 0: below x86-64-v1
     std::vector<const char*> flags;
+    std::vector<bool> ownFlags;  // beside flags: isOwnFlagName of each
     // Leaf 0x80000008 EAX[7:0] and [15:8]; 0 where the leaf is absent.
     uint32_t physicalAddressBits = 0;
     uint32_t linearAddressBits = 0;
