@@ -17,6 +17,11 @@ PEERS = (
 )
 
 
+def shown(command):
+    """A command as the results show it: its programs without their folders."""
+    return " ".join(word.split("/")[-1] for word in command.split())
+
+
 def load(path):
     with open(path) as f:
         return json.load(f)
@@ -266,10 +271,11 @@ def main(folder):
         w("- Starting a process at all (`true`): %.3f ms median." % (true_run["median"] * 1e3))
     if floor:
         w("- A process that makes only the calls the host's sequence prescribes on this machine, and nothing "
-          "else (`%s`: affinity calls, CPUID instructions, and the responding-processor walk whose %d thread "
+          "else (`%s`: the hardware-access component loaded and asked for the firmware's 64 KB as code -1 "
+          "does, affinity calls, CPUID instructions, and the responding-processor walk whose %d thread "
           "moves are most of it; `bench/prescribed_calls_linux.c`): %.3f ms median. `cpuid -1` makes neither "
           "the moves nor the pin to the first processor." % (
-              meta["prescribed_command"].split("/")[-1], counters.get(nd, {}).get("sleeps", 0),
+              shown(meta["prescribed_command"]), counters.get(nd, {}).get("sleeps", 0),
               floor["median"] * 1e3))
         w("- `quarnex --json` beyond that floor: %.3f ms (median against median)." % (
             q * 1e3 - floor["median"] * 1e3))
@@ -289,7 +295,7 @@ def main(folder):
               "AMD's 8000001Eh and 80000026h, leaf 1Ah on a hybrid part, where the processor has them; none "
               "of the leaves the identification reads on one processor alone): %.3f ms median; "
               "`quarnex --json` is %.2f times it." % (
-                  meta["prescribed_topology_command"].split("/")[-1], topology["median"] * 1e3,
+                  shown(meta["prescribed_topology_command"]), topology["median"] * 1e3,
                   q / topology["median"]))
             ident = by.get(meta.get("prescribed_identification_command") or "")
             start = by.get(meta.get("start_command") or "")
@@ -298,12 +304,12 @@ def main(folder):
                   "alone beyond the library's (the product line, the flags, the caches, the hypervisor; the "
                   "per-leaf table below) added to its own: `%s`, %.3f ms median; `quarnex --json` is %.2f times "
                   "it, %.3f ms beyond it." % (
-                      meta["identification_leaves"], meta["prescribed_identification_command"].split("/")[-1],
+                      meta["identification_leaves"], shown(meta["prescribed_identification_command"]),
                       ident["median"] * 1e3, q / ident["median"], (q - ident["median"]) * 1e3))
             if start and true_run:
                 w("- The command's own start (`%s`: the loader, what it relocates, the C++ runtime's "
                   "initialisation and the reading of the options, no host sequence): %.3f ms median, %.3f ms more "
-                  "than `true`." % (meta["start_command"].split("/")[-1], start["median"] * 1e3,
+                  "than `true`." % (shown(meta["start_command"]), start["median"] * 1e3,
                                (start["median"] - true_run["median"]) * 1e3))
             detail = "%.2fx (median %.3f ms against %.3f ms)" % (q / topology["median"], q * 1e3,
                                                                 topology["median"] * 1e3)
@@ -317,7 +323,7 @@ def main(folder):
             r = by.get(extra)
             if r:
                 w("- `%s` (only the host sequence: no identification, no clock notes): %.3f ms median, %.2f times "
-                  "the floor of the prescribed calls." % (extra.split("/")[-1], r["median"] * 1e3,
+                  "the floor of the prescribed calls." % (shown(extra), r["median"] * 1e3,
                                                           r["median"] / floor["median"]))
         before = by.get(meta.get("before_command") or "")
         if before:

@@ -11,10 +11,17 @@
  * threads: the topology leaves (0Bh and 1Fh with their sub-leaves, AMD's
  * 8000001Eh and 80000026h) and leaf 1Ah on a hybrid part; their highest
  * leaves are read once, on the first processor.
+ * With --component PATH it also does what code -1 prescribes before its
+ * first look at the firmware: it loads the hardware-access component at
+ * PATH, looks up its twelve entry points and asks it for the 64 KB of
+ * physical memory at 0xF0000 (what the component's later calls in the
+ * detection cost, each failing at once without the rights, is left out).
  *
- *   quarnex_prescribed_calls [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY] */
+ *   quarnex_prescribed_calls [--component PATH] [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY] */
 #define _GNU_SOURCE
 #include <cpuid.h>
+#include <dlfcn.h>
+#include <stdint.h>
 #include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -89,15 +96,43 @@ static unsigned topology(const struct Limits* l) {
     return sink;
 }
 
+/* The component's mapping of physical memory, as its interface gives it. */
+struct Mapping {
+    uintptr_t linear;
+    uint32_t token;
+};
+
+static unsigned bindComponent(const char* path) {
+    static const char* const names[] = {"ReadMSR", "MapMem",   "UnMapMem", "MapMemEx", "UnMapMemEx", "MapMem_Phys_To_Linear",
+                                        "qv_outp", "qv_outpw", "qv_outpd", "qv_inp",   "qv_inpw",    "qv_inpd"};
+    void* component = dlopen(path, RTLD_NOW);
+    if (!component) return 0;
+    void* entry[12];
+    for (int i = 0; i < 12; ++i) entry[i] = dlsym(component, names[i]);
+    struct Mapping (*mapMemEx)(uint32_t, uint32_t, uint32_t) = (struct Mapping(*)(uint32_t, uint32_t, uint32_t))entry[3];
+    int (*unMapMemEx)(uintptr_t, uint32_t) = (int (*)(uintptr_t, uint32_t))entry[4];
+    if (!mapMemEx || !unMapMemEx) return 1;
+    const struct Mapping bios = mapMemEx(0xF0000u, 0, 0x10000u);
+    if (bios.linear != 0) unMapMemEx(bios.linear, bios.token);
+    return 1;
+}
+
 int main(int argc, char** argv) {
     const char* program = argv[0];
+    const char* component = NULL;
+    if (argc > 2 && strcmp(argv[1], "--component") == 0) {
+        component = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     const int withTopology = argc > 1 && strcmp(argv[1], "--topology") == 0;
     if (withTopology) {
         --argc;
         ++argv;
     }
     if (argc != 4 && argc != 5) {
-        fprintf(stderr, "usage: %s [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY]\n", program);
+        fprintf(stderr, "usage: %s [--component PATH] [--topology] AFFINITY_CALLS CPUID_INSTRUCTIONS WALK [DELAY]\n",
+                program);
         return 2;
     }
     long affinity = atol(argv[1]), instructions = atol(argv[2]), walk = atol(argv[3]);
@@ -105,6 +140,7 @@ int main(int argc, char** argv) {
     const long long delay = argc == 5 ? atoll(argv[4]) : 0;
     pin(1);
     --affinity;
+    if (component) sink ^= bindComponent(component);
     struct Limits l = {0, 0, 0, 0};
     if (withTopology) l = limits();
     for (const long long start = microseconds(); microseconds() - start < delay;) {

@@ -65,15 +65,18 @@ sum_counter() {
 prescribed_affinity=$(sum_counter affinity)
 prescribed_cpuid=$(sum_counter cpuid)
 prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" and .aggregate_name == "median") | .sleeps][0] // 0' "$out/bench.json")
-prescribed="$build/quarnex_prescribed_calls $prescribed_affinity $prescribed_cpuid $prescribed_walk"
-prescribed_topology="$build/quarnex_prescribed_calls --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+# Code -1 loads the hardware-access component the command finds beside it
+# and asks it for the firmware's 64 KB: so does the floor.
+floor="$build/quarnex_prescribed_calls --component $build/libtolm.so.1"
+prescribed="$floor $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+prescribed_topology="$floor --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 # What the command executes beyond the library's calls, per leaf, on the
 # simulated copy of this machine; the leaves it reads on one processor alone
 # (the product line, the flags, the caches) are added to the floor's CPUID
 # instructions for the floor of the whole identification.
 "$build/quarnex_command_trace" "$out/this-machine.txt" >"$out/leaves.json"
 identification_leaves=$(jq '[.leaves[] | select(.processors == 1) | .executions] | add // 0' "$out/leaves.json")
-prescribed_identification="$build/quarnex_prescribed_calls --topology $prescribed_affinity $((prescribed_cpuid + identification_leaves)) $prescribed_walk"
+prescribed_identification="$floor --topology $prescribed_affinity $((prescribed_cpuid + identification_leaves)) $prescribed_walk"
 # `true` is the cost of starting a process at all, for comparison.
 peers=("$quarnex --json")
 missing="{}"
