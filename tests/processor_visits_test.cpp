@@ -4,12 +4,14 @@
 // processor is pinned to twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "cli/host_session.h"
+#include "cli/processor_list.h"
 #include "cli/processor_visits.h"
 #include "quarnexid.h"
 #include "quarnexid/api/captured_system.h"
@@ -179,6 +181,41 @@ TEST(ProcessorVisits, ExecuteNoLeafTheLibraryAnsweredOnThatProcessor) {
             ASSERT_NE(alone.find(key), alone.end()) << std::hex << leaf;
             EXPECT_EQ(count.executed[key], alone[key]) << std::hex << leaf;
         }
+    }
+}
+
+// The processor list reads each processor once, as the identification does:
+// the first in full, every other one for its topology and core type and
+// leaf 1, and no leaf twice on a processor; its lines are those of the
+// identification of the whole machine.
+TEST(ProcessorList, ReadsEachProcessorOnceAndNoLeafTwice) {
+    for (const char* dump : {"modern/GenuineIntel00806F8_SapphireRapids_05_CPUID.txt",
+                             "modern/GenuineIntel0090672_AlderLake_02_CPUID.txt",
+                             "modern/AuthenticAMD0A20F12_K19_Vermeer_00_CPUID.txt"}) {
+        SCOPED_TRACE(dump);
+        const quarnex::sim::Machine machine = machineFromText(fileText(dumpPath(dump)));
+        SimulatedHost host(machine);
+        LeafCount count(host.simulator());
+        const uint32_t processors = uint32_t(machine.cpus.size());
+        const std::string list = quarnex::cli::listProcessors(count, processors);
+        std::map<int, int> perProcessor;
+        for (const auto& [key, times] : count.executed) {
+            EXPECT_EQ(times, 1) << std::hex << std::get<0>(key) << "." << std::get<1>(key) << " on "
+                                << std::get<2>(key);
+            perProcessor[std::get<2>(key)] += times;
+        }
+        ASSERT_EQ(perProcessor.size(), std::min<size_t>(processors, 32));
+        for (const auto& [cpu, executed] : perProcessor) {
+            if (cpu == 0) continue;
+            // The topology levels, the core type, the caches of a hybrid
+            // part's core, and leaf 1.
+            EXPECT_LE(executed, 24) << cpu;
+            EXPECT_LT(executed, perProcessor[0]) << cpu;
+        }
+        // One line per processor after the heading, each with its APIC ID.
+        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), std::ptrdiff_t(std::min<size_t>(processors, 32) + 1 +
+                                                                              (processors > 32 ? 1 : 0)));
+        EXPECT_EQ(list.find("  -        -"), std::string::npos) << list;
     }
 }
 
