@@ -297,6 +297,13 @@ def main(folder):
               "`quarnex --json` is %.2f times it." % (
                   shown(meta["prescribed_topology_command"]), topology["median"] * 1e3,
                   q / topology["median"]))
+            bare = by.get(meta.get("prescribed_topology_bare_command") or "")
+            if bare:
+                w("- The same floor without loading the component (`%s`, the floor of earlier results): %.3f ms "
+                  "median; the component's load and its look at the firmware take %.3f ms of the floor; "
+                  "`quarnex --json` is %.2f times it." % (
+                      shown(meta["prescribed_topology_bare_command"]), bare["median"] * 1e3,
+                      (topology["median"] - bare["median"]) * 1e3, q / bare["median"]))
             ident = by.get(meta.get("prescribed_identification_command") or "")
             start = by.get(meta.get("start_command") or "")
             if ident:

@@ -70,6 +70,9 @@ prescribed_walk=$(jq '[.benchmarks[] | select(.run_name == "BM_NativeDetection" 
 floor="$build/quarnex_prescribed_calls --component $build/libtolm.so.1"
 prescribed="$floor $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 prescribed_topology="$floor --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
+# The same without the component, for comparison with the floor of earlier
+# results.
+prescribed_topology_bare="$build/quarnex_prescribed_calls --topology $prescribed_affinity $prescribed_cpuid $prescribed_walk"
 # What the command executes beyond the library's calls, per leaf, on the
 # simulated copy of this machine; the leaves it reads on one processor alone
 # (the product line, the flags, the caches) are added to the floor's CPUID
@@ -94,7 +97,7 @@ add_peer "cpuid -1" cpuid "Debian package cpuid not installed"
 add_peer "cpuid_tool --all" cpuid_tool "Debian package cpuidtool not installed"
 add_peer "lscpu" lscpu "util-linux's lscpu not installed"
 add_peer "true" true "no true"
-peers+=("$prescribed" "$prescribed 400" "$prescribed_topology" "$prescribed_identification")
+peers+=("$prescribed" "$prescribed 400" "$prescribed_topology" "$prescribed_topology_bare" "$prescribed_identification")
 # The command's own start: loading, relocation, static initialisation,
 # option parsing, and a page of text out (no host sequence).
 start_command="$quarnex --list-codes"
@@ -202,6 +205,7 @@ meta = {
     "load_rss_kb": int("$load_rss" or 0),
     "prescribed_command": "$prescribed",
     "prescribed_topology_command": "$prescribed_topology",
+    "prescribed_topology_bare_command": "$prescribed_topology_bare",
     "prescribed_identification_command": "$prescribed_identification",
     "identification_leaves": $identification_leaves,
     "start_command": "$start_command",

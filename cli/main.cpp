@@ -417,7 +417,9 @@ int run(int argc, char** argv) {
     // --list-cpus lists the processors the selection holds, all without one.
     const uint32_t listed = !selects ? cli::kEveryProcessor : uint32_t(affinityArg) + 1;
     if (options.dumps.empty()) {
-        const uint32_t processors = nativeSeam().systemReport().processorCount;
+        // The processor count checks a selection and sizes the list; the
+        // first processor, the default, is on every machine.
+        const uint32_t processors = selects || options.listCpus ? nativeSeam().systemReport().processorCount : 1;
         const std::string problem = selectionProblem(options, processors);
         if (!problem.empty()) return usageError(problem);
         if (options.listCpus) {
