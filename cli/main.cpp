@@ -228,7 +228,7 @@ MachineResult examineThisMachine(int affinityArg, const cli::DetectionHooks& hoo
         raw = cli::rawIdentificationOf(
             [&](uint32_t leaf, uint32_t subleaf) { return readings.leafOf(uint32_t(queried), leaf, subleaf); });
     }
-    if (readings.load(result.identification.get(), below.systemReport().processorCount) != QXID_OK) {
+    if (readings.load(result.identification.get(), visits.lastReport().processorCount) != QXID_OK) {
         error = qxid_message(result.identification.get());
         return result;
     }

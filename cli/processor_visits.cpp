@@ -68,6 +68,13 @@ void ProcessorVisits::visit(uint32_t index) {
         index);
 }
 
+SystemReport ProcessorVisits::systemReport() {
+    report_ = inner_.systemReport();
+    return *report_;
+}
+
+SystemReport ProcessorVisits::lastReport() { return report_ ? *report_ : inner_.systemReport(); }
+
 void ProcessorVisits::visitTheRest(uint32_t mask) {
     const uint32_t count = reachable();
     bool moved = false;

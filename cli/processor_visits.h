@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "quarnexid/api/captured_system.h"
 #include "sim/forwarding_seam.h"
@@ -27,6 +28,7 @@ public:
     bool setProcessAffinity(uint32_t mask) override;
     uint32_t setThreadAffinity(uint32_t mask) override;
     CpuidResult cpuid(uint32_t leaf, uint32_t subleaf) override;
+    SystemReport systemReport() override;
 
     // Visits the processors the walk did not (the library walks only as
     // many as its count, or none where a register gives the thread count),
@@ -35,6 +37,10 @@ public:
 
     // What the visits read, for the identification.
     idlib::SystemReadings& readings() { return readings_; }
+    // The system's report as the library last asked for it (its processor
+    // count is the online processors the identification is told of);
+    // asked anew where the library did not.
+    SystemReport lastReport();
 
 private:
     void visit(uint32_t index);
@@ -53,6 +59,7 @@ private:
 
     SystemSeam& inner_;
     idlib::SystemReadings readings_;
+    std::optional<SystemReport> report_;
     int held_ = -1;  // the one processor the process is held to; -1: not known to be one
     std::array<Answer, 64> answers_{};
     size_t answerCount_ = 0;

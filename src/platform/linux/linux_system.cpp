@@ -50,14 +50,7 @@ public:
 
     // Every logical processor the machine is configured with; the offline
     // ones refuse to be pinned to.
-    // Asked once: the C library reads a file under /sys each time.
-    uint32_t pinnableProcessors() override {
-        if (configured_ == 0) {
-            const long configured = sysconf(_SC_NPROCESSORS_CONF);
-            configured_ = configured > 0 ? uint32_t(configured) : 1u;
-        }
-        return configured_;
-    }
+    uint32_t pinnableProcessors() override { return configured(); }
 
     bool pinProcess(uint32_t index) override {
         if (index >= pinnableProcessors()) return false;
@@ -289,17 +282,16 @@ private:
     // The processors the system has, as a mask. Asking the C library reads a
     // file under /sys each time; the set does not change while the process
     // runs, so it is asked once, at the first affinity call.
-    uint32_t systemMask() {
-        if (systemMask_ == 0) {
+    // The logical processors the machine is configured with, asked once:
+    // the C library reads a file under /sys each time.
+    uint32_t configured() {
+        if (configured_ == 0) {
             const long configured = sysconf(_SC_NPROCESSORS_CONF);
-            if (configured >= 32) {
-                systemMask_ = 0xFFFFFFFFu;
-            } else {
-                systemMask_ = configured > 0 ? ((1u << configured) - 1u) : 1u;
-            }
+            configured_ = configured > 0 ? uint32_t(configured) : 1u;
         }
-        return systemMask_;
+        return configured_;
     }
+    uint32_t systemMask() { return configured() >= 32 ? 0xFFFFFFFFu : (1u << configured()) - 1u; }
     bool applicable(uint32_t mask) { return mask != 0 && (mask & ~systemMask()) == 0; }
 
     // The family as the system report's level, from the processor's leaf 1
@@ -337,7 +329,6 @@ private:
     char path_[PATH_MAX + 16] = {};
     TolmEntryPoints tolm_;
     uint32_t processMask_ = 0;
-    uint32_t systemMask_ = 0;
     uint32_t configured_ = 0;
     bool pinnedPastMask_ = false;
     uint16_t level_ = 0;
