@@ -329,9 +329,11 @@ def main(folder):
         for extra in meta.get("answer_commands", []):
             r = by.get(extra)
             if r:
-                w("- `%s` (only the host sequence: no identification, no clock notes): %.3f ms median, %.2f times "
-                  "the floor of the prescribed calls." % (shown(extra), r["median"] * 1e3,
-                                                          r["median"] / floor["median"]))
+                what = ("each processor read once for its line, as the identification reads a machine, and the "
+                        "machine identified once; no host sequence" if "--list-cpus" in extra else
+                        "only the host sequence: no identification, no clock notes")
+                w("- `%s` (%s): %.3f ms median, %.2f times the floor of the prescribed calls." % (
+                    shown(extra), what, r["median"] * 1e3, r["median"] / floor["median"]))
         before = by.get(meta.get("before_command") or "")
         if before:
             w("- Before and after: `%s` is the command of revision %s, timed in the same rounds: %.3f ms median, "
