@@ -317,6 +317,8 @@ std::string answersJson(const SessionAnswers& answers, const RawIdentification& 
             appendJsonMember(out, "key", codeInfo(c.code)->key.get());
             appendJsonMember(out, "answer", c.answer);
             appendJsonMember(out, "identification", c.identified);
+            // What the identification's value is, where the report says it.
+            if (!c.note.empty()) appendJsonMember(out, "note", c.note);
             out += '}';
         }
         out += ']';

@@ -581,7 +581,7 @@ TEST(CommandReport, ContradictionsOfTheModelNameCachesAndInstructionSets) {
     for (const auto& c : json["contradictions"]) codes.push_back(c["code"]);
     EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 21, 22, 23, 30, 31}));
     EXPECT_EQ(json["contradictions"][0], nlohmann::json({{"code", 1}, {"key", "cores"}, {"answer", "24"},
-                                                         {"identification", "12"}}));
+                                                         {"identification", "12"}, {"note", "cores per package"}}));
     EXPECT_EQ(json["contradictions"][7]["key"], "model_name");
     EXPECT_EQ(json["contradictions"][7]["answer"], "AMD Engineering Sample");
     EXPECT_EQ(json["contradictions"][7]["identification"], "AMD Ryzen 9 PRO 3900 12-Core Processor");
@@ -590,6 +590,10 @@ TEST(CommandReport, ContradictionsOfTheModelNameCachesAndInstructionSets) {
     ASSERT_NE(found, l3.end());
     EXPECT_EQ(*found, nlohmann::json({{"code", 24}, {"key", "l3"}, {"answer", "393216 KBytes"},
                                       {"identification", "1 x 32 MB"}}));
+    // The report's note on what the identification's value is, as a member.
+    const auto name = std::find_if(l3.begin(), l3.end(), [](const auto& c) { return c["code"] == 31; });
+    ASSERT_NE(name, l3.end());
+    EXPECT_EQ((*name)["note"], "the brand string");
 }
 
 // An old processor the library's tables know: no answer is marked, and the
