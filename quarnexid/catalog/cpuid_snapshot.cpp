@@ -17,6 +17,11 @@ uint32_t cacheType(const CpuidResult& r) { return r.eax & 0x1F; }
 bool lastCache(const CpuidResult& r) { return cacheType(r) == 0; }
 bool lastLevel(const CpuidResult& r) { return levelType(r) == 0; }
 
+CatalogVendor vendorOf(const CpuidResult& leaf0) {
+    const std::array<char, 12> vendor = vendorBytes(leaf0);
+    return vendorFromString(std::string_view(vendor.data(), vendor.size()));
+}
+
 }  // namespace
 
 const CpuidSnapshot::Entry* CpuidSnapshot::find(uint32_t leaf, uint32_t subleaf) const {
@@ -59,9 +64,7 @@ void CpuidSnapshot::captureTopology(CpuidSource& live, const CpuidSnapshot& firs
     maxExtended_ = first.maxExtended_;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
     const auto extended = [&](uint32_t leaf) { return maxExtended_ != 0 && leaf <= maxExtended_; };
-    const std::array<char, 12> vendor = vendorBytes(first.held(0, 0));
-    const CatalogVendor v = vendorFromString(std::string_view(vendor.data(), vendor.size()));
-    const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
+    const bool amdLike = isAmdLike(vendorOf(first.held(0, 0)));
     bool placed = false;  // the APIC ID comes from a leaf other than leaf 1
     if (amdLike) {
         // 0x8000001E gives the APIC ID and the threads of the core where
@@ -103,20 +106,14 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnaps
     const CpuidResult leaf0 = read(live, 0, 0);
     maxStandard_ = leaf0.eax;
     // The topology and the caches come from the vendor's own leaves.
-    const std::array<char, 12> vendor = vendorBytes(leaf0);
-    const CatalogVendor v = vendorFromString(std::string_view(vendor.data(), vendor.size()));
-    const bool amdLike = v == CatalogVendor::amd || v == CatalogVendor::hygon;
+    const bool amdLike = isAmdLike(vendorOf(leaf0));
     const bool intelLike = !amdLike;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
     const CpuidResult leaf1 = standard(1) ? read(live, 1, 0) : CpuidResult{};
     // Leaf 2's cache descriptors, the L2 size of processors before leaf 4.
     if (standard(2) && everything && intelLike) read(live, 2, 0);
     // Deterministic cache parameters: sub-leaves until a null cache type.
-    if (standard(4) && (everything || intelLike)) {
-        for (uint32_t sub = 0; sub < kMaxCacheSubleaves; ++sub) {
-            if (cacheType(read(live, 4, sub)) == 0) break;
-        }
-    }
+    if (standard(4) && (everything || intelLike)) readList(live, 4, kMaxCacheSubleaves, lastCache);
     if (standard(6) && everything) read(live, 6, 0);
     if (standard(7)) {
         const uint32_t last = read(live, 7, 0).eax;
@@ -124,10 +121,7 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnaps
     }
     // The topology levels: sub-leaves until the level type is invalid (0).
     for (uint32_t leaf : {0xBu, 0x1Fu}) {
-        if (!standard(leaf) || !(everything || intelLike)) continue;
-        for (uint32_t sub = 0; sub < kMaxLevelSubleaves; ++sub) {
-            if (levelType(read(live, leaf, sub)) == 0) break;
-        }
+        if (standard(leaf) && (everything || intelLike)) readList(live, leaf, kMaxLevelSubleaves, lastLevel);
     }
     if (standard(0xD) && everything) {
         read(live, 0xD, 0);
@@ -150,18 +144,10 @@ void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnaps
         const bool needed = everything || leaf == 0x80000001u || (amdLike && leaf == 0x80000008u);
         if (extended(leaf) && needed) read(live, leaf, 0);
     }
-    if (extended(0x8000001Du) && (everything || amdLike)) {
-        for (uint32_t sub = 0; sub < kMaxCacheSubleaves; ++sub) {
-            if (cacheType(read(live, 0x8000001Du, sub)) == 0) break;
-        }
-    }
+    if (extended(0x8000001Du) && (everything || amdLike)) readList(live, 0x8000001Du, kMaxCacheSubleaves, lastCache);
     if (extended(0x8000001Eu) && (everything || amdLike)) read(live, 0x8000001Eu, 0);
     if (extended(0x80000021u) && everything) read(live, 0x80000021u, 0);
-    if (extended(0x80000026u) && (everything || amdLike)) {
-        for (uint32_t sub = 0; sub < kMaxLevelSubleaves; ++sub) {
-            if (levelType(read(live, 0x80000026u, sub)) == 0) break;
-        }
-    }
+    if (extended(0x80000026u) && (everything || amdLike)) readList(live, 0x80000026u, kMaxLevelSubleaves, lastLevel);
 }
 
 CpuidSnapshot& firstComplete(std::span<CpuidSnapshot> processors) {

@@ -34,6 +34,9 @@ enum class CatalogVendor : uint8_t {
 };
 
 CatalogVendor vendorFromString(std::string_view vendorString);
+// AMD and Hygon: the vendors of AMD's topology and cache leaves
+// (0x8000001D, 0x8000001E, 0x80000026).
+inline bool isAmdLike(CatalogVendor vendor) { return vendor == CatalogVendor::amd || vendor == CatalogVendor::hygon; }
 
 // Which cache a row's size condition looks at.
 enum class CacheCondition : uint8_t { none, l2, l3 };

@@ -1,6 +1,7 @@
 #include "catalog/processor_topology.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <set>
 #include <tuple>
@@ -15,13 +16,7 @@ namespace {
 constexpr uint32_t kLevelSmt = 1;
 
 // Bits needed to number `count` identifiers.
-uint32_t widthFor(uint32_t count) {
-    uint32_t width = 0;
-    while (width < 32 && (uint64_t{1} << width) < count) ++width;
-    return width;
-}
-
-bool isAmdLike(CatalogVendor vendor) { return vendor == CatalogVendor::amd || vendor == CatalogVendor::hygon; }
+uint32_t widthFor(uint32_t count) { return count <= 1 ? 0 : uint32_t(std::bit_width(count - 1)); }
 
 // Where one logical processor sits: its APIC identifier and the widths of
 // its thread and core fields. `own` marks a processor that is a package by
