@@ -486,14 +486,16 @@ struct DumpRecord {
     bool overwrite = true;  // false: an earlier answer for the same leaf stays
 };
 
-// What a record that cannot be read gets as its message.
-constexpr std::string_view kCutShort = " record cut short";
-std::string badRecord(const RecordCursor& c, const char* kind, const char* form) {
-    return std::string(kind) + std::string(c.cut() ? kCutShort : " record not understood") + ", expected '" + form + "'";
-}
+// Why a record cannot be read, and whether that is a file cut short.
+struct BadRecord {
+    std::string why;
+    ReadFailure failure = ReadFailure::notAMachine;
+};
 
-ReadFailure failureOf(const std::string& why) {
-    return why.find(kCutShort) != std::string::npos ? ReadFailure::truncated : ReadFailure::notAMachine;
+BadRecord badRecord(const RecordCursor& c, const char* kind, const char* form) {
+    const bool cut = c.cut();
+    return {std::string(kind) + (cut ? " record cut short" : " record not understood") + ", expected '" + form + "'",
+            cut ? ReadFailure::truncated : ReadFailure::notAMachine};
 }
 
 // One kind of public dump.
@@ -505,8 +507,8 @@ struct DumpSpelling {
     // True when `line`, the last of a file that ends without a line end,
     // could be what a cut left of a record's beginning.
     bool (*isCutStart)(std::string_view line);
-    // Reads a record; nullopt with `why` set when it cannot.
-    std::optional<DumpRecord> (*parse)(std::string_view line, std::string& why);
+    // Reads a record; nullopt with `bad` set when it cannot.
+    std::optional<DumpRecord> (*parse)(std::string_view line, BadRecord& bad);
     // Any other line: section headers (and what else the spelling holds).
     void (*readOther)(std::string_view name, int number, std::string_view line, DumpCollector& out);
     // True when `line`, the file's last, ends inside a note of a record (a
@@ -567,12 +569,12 @@ bool aidaStartsRecord(std::string_view line) { return startsToolRecord(line, "CP
 
 bool aidaIsCutStart(std::string_view line) { return beginsWord(line, "CPUID") || beginsWord(line, "MSR"); }
 
-std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
+std::optional<DumpRecord> aidaParse(std::string_view line, BadRecord& bad) {
     RecordCursor c(line);
     const auto leaf = toolRecordIndex(c, "CPUID");
     const auto registers = leaf ? fourRegisters(c, true) : std::nullopt;
     if (!registers || !onlyNotes(c)) {
-        why = badRecord(c, "CPUID", "CPUID LEAF: EAX-EBX-ECX-EDX");
+        bad = badRecord(c, "CPUID", "CPUID LEAF: EAX-EBX-ECX-EDX");
         return std::nullopt;
     }
     DumpRecord record{*leaf, std::nullopt, *registers};
@@ -581,7 +583,7 @@ std::optional<DumpRecord> aidaParse(std::string_view line, std::string& why) {
         size_t close = notes.find(']', tag);
         auto v = close == std::string_view::npos ? std::nullopt : parseHex(notes.substr(tag + 4, close - tag - 4), 32);
         if (!v) {
-            why = "bad sub-leaf tag, expected '[SL NN]'";
+            bad = {"bad sub-leaf tag, expected '[SL NN]'"};
             return std::nullopt;
         }
         record.subleaf = uint32_t(*v);
@@ -630,8 +632,8 @@ void aidaReadRegister(std::string_view name, int number, std::string_view line, 
         if (group == 4) value = v;
     }
     if (!(failed || value) || !onlyNotes(c)) {
-        const std::string why = badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV");
-        fail(name, number, why, failureOf(why));
+        const BadRecord bad = badRecord(c, "MSR", "MSR INDEX: VVVV-VVVV-VVVV-VVVV");
+        fail(name, number, bad.why, bad.failure);
     }
     if (isCountingRegister(*index)) out.registerSection();
     else out.addRegister(*index, value);
@@ -688,12 +690,12 @@ bool libcpuidArray(std::string_view array, uint32_t& base, bool& indexIsSubleaf)
     return true;
 }
 
-std::optional<DumpRecord> libcpuidParse(std::string_view line, std::string& why) {
+std::optional<DumpRecord> libcpuidParse(std::string_view line, BadRecord& bad) {
     const std::string_view array = arrayName(line);
     uint32_t base;
     bool indexIsSubleaf;
     if (!libcpuidArray(array, base, indexIsSubleaf)) {
-        why = "unknown libcpuid array " + quoted(array);
+        bad = {"unknown libcpuid array " + quoted(array)};
         return std::nullopt;
     }
     RecordCursor c(line);
@@ -702,7 +704,7 @@ std::optional<DumpRecord> libcpuidParse(std::string_view line, std::string& why)
     std::optional<CpuidResult> registers;
     if (c.take('[') && (index = c.decimalUpTo(5)) && *index <= 0xFFFF && c.take("]=")) registers = fourRegisters(c, false);
     if (!registers || !c.atEnd()) {
-        why = badRecord(c, "libcpuid", "ARRAY[N]=EAX EBX ECX EDX");
+        bad = badRecord(c, "libcpuid", "ARRAY[N]=EAX EBX ECX EDX");
         return std::nullopt;
     }
     // The sub-leaf arrays are the precise answers; the plain basic_cpuid[4]
@@ -717,7 +719,7 @@ bool cpuidRStartsRecord(std::string_view line) { return trim(line).substr(0, 2) 
 
 bool cpuidRIsCutStart(std::string_view line) { return trim(line) == "0"; }
 
-std::optional<DumpRecord> cpuidRParse(std::string_view line, std::string& why) {
+std::optional<DumpRecord> cpuidRParse(std::string_view line, BadRecord& bad) {
     RecordCursor c(line);
     std::optional<uint64_t> leaf, subleaf;
     std::optional<CpuidResult> registers;
@@ -733,7 +735,7 @@ std::optional<DumpRecord> cpuidRParse(std::string_view line, std::string& why) {
         if (i == 4) registers = CpuidResult{r[0], r[1], r[2], r[3]};
     }
     if (!registers || !c.atEnd()) {
-        why = badRecord(c, "cpuid -r", "0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...");
+        bad = badRecord(c, "cpuid -r", "0xLEAF 0xSUBLEAF: eax=0x... ebx=0x... ecx=0x... edx=0x...");
         return std::nullopt;
     }
     return DumpRecord{uint32_t(*leaf), uint32_t(*subleaf), *registers};
@@ -768,9 +770,9 @@ void readDump(std::string_view name, const DumpSpelling& spelling, const std::ve
                  ReadFailure::truncated);
         }
         if (spelling.startsRecord(line)) {
-            std::string why;
-            const auto record = spelling.parse(line, why);
-            if (!record) fail(name, number, why, failureOf(why));
+            BadRecord bad;
+            const auto record = spelling.parse(line, bad);
+            if (!record) fail(name, number, bad.why, bad.failure);
             collector.add(record->leaf, record->subleaf, record->result, record->overwrite);
         } else if (endsMidLine && i + 1 == lines.size() && spelling.isCutStart(line)) {
             fail(name, number, "the file ends inside a record", ReadFailure::truncated);
@@ -809,8 +811,8 @@ const DumpSpelling* detectDump(const std::vector<std::string_view>& lines) {
         if (isDashLine(line)) break;
         for (const auto& spelling : kDumpSpellings) {
             if (!spelling.startsRecord(line)) continue;
-            std::string why;
-            if (spelling.parse(line, why)) return &spelling;
+            BadRecord bad;
+            if (spelling.parse(line, bad)) return &spelling;
             if (!begun) begun = &spelling;
         }
     }
