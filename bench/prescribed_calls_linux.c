@@ -59,7 +59,7 @@ static struct Limits limits(void) {
     unsigned a, b, c, d;
     __cpuid_count(0, 0, a, b, c, d);
     l.maxStandard = a;
-    l.amd = b == 0x68747541u;  // "Auth"
+    l.amd = b == 0x68747541u || b == 0x6F677948u;  // "Auth", "Hygo": AMD's topology leaves
     if (l.maxStandard >= 7) {
         __cpuid_count(7, 0, a, b, c, d);
         l.hybrid = (d >> 15) & 1;

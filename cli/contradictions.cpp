@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "cli/identification_report.h"
 #include "core/table_text.h"
 #include "quarnex.h"
 
@@ -188,11 +189,6 @@ bool readCacheAnswer(std::string_view text, uint32_t& count, uint32_t& sizeKb) {
     count = 0;
     if (times == std::string_view::npos) return wholeNumber(text, sizeKb);
     return wholeNumber(text.substr(0, times), count) && count != 0 && wholeNumber(text.substr(times + 1), sizeKb);
-}
-
-std::string sizeText(uint64_t kb) {
-    if (kb >= 1024 && kb % 1024 == 0) return std::to_string(kb / 1024) + " MB";
-    return std::to_string(kb) + " KB";
 }
 
 // A count and size ("NxS") agree where every kind of that cache has the size

@@ -45,11 +45,6 @@ std::string cacheName(const qxid_identification* id, size_t i) {
     return name;
 }
 
-std::string sizeText(uint32_t kb) {
-    if (kb >= 1024 && kb % 1024 == 0) return std::to_string(kb / 1024) + " MB";
-    return std::to_string(kb) + " KB";
-}
-
 // With `counted`, how many instances and the threads sharing each (where
 // the cache's leaf names its sharing); without (not every logical processor
 // was read), the shape alone.
@@ -97,6 +92,11 @@ std::string apicText(const std::vector<uint32_t>& ids) {
 }
 
 }  // namespace
+
+std::string sizeText(uint64_t kb) {
+    if (kb >= 1024 && kb % 1024 == 0) return std::to_string(kb / 1024) + " MB";
+    return std::to_string(kb) + " KB";
+}
 
 std::string coreTypeLabel(const char* type) {
     for (const CoreTypeLabel& label : kCoreTypeLabels) {

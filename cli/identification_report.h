@@ -17,6 +17,10 @@ struct IdentificationFree {
 };
 using Identification = std::unique_ptr<qxid_identification, IdentificationFree>;
 
+// A cache size as the report writes it: "32 MB" for whole mebibytes, else
+// "512 KB".
+std::string sizeText(uint64_t kb);
+
 // How the report names a core type of quarnexid ("performance": "P-core",
 // "efficient": "E-core", "other"); "" for none.
 std::string coreTypeLabel(const char* type);

@@ -1,13 +1,10 @@
 #include "cli/processor_visits.h"
 
+#include <bit>
+
 namespace quarnex::cli {
 
-int soleProcessor(uint32_t mask) {
-    if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
-    int cpu = 0;
-    while (!(mask >> cpu & 1)) ++cpu;
-    return cpu;
-}
+int soleProcessor(uint32_t mask) { return std::has_single_bit(mask) ? std::countr_zero(mask) : -1; }
 
 bool ProcessorVisits::pinProcess(uint32_t index) {
     held_ = -1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "cli/processor_visits.h"
 #include "core/json_text.h"
 #include "quarnex.h"
 
@@ -204,12 +205,8 @@ std::string displayText(const std::string& bytes) {
 }
 
 std::string maskText(uint32_t mask) {
-    if (mask != 0 && (mask & (mask - 1)) == 0) {
-        int cpu = 0;
-        while (!(mask >> cpu & 1)) ++cpu;
-        return "logical processor " + std::to_string(cpu);
-    }
-    return "mask " + hex8(mask);
+    const int cpu = soleProcessor(mask);
+    return cpu >= 0 ? "logical processor " + std::to_string(cpu) : "mask " + hex8(mask);
 }
 
 std::string formatReport(const SessionAnswers& answers, const RawIdentification& raw, bool colour,

@@ -12,7 +12,7 @@ bool readStreamText(std::string_view name, std::istream& in, std::string& text, 
     return readBoundedText(
         name,
         [&in](char* buffer, size_t size) -> std::ptrdiff_t {
-            if (!in) return 0;
+            if (!in) return in.bad() ? -1 : 0;  // a read that failed is no end
             in.read(buffer, std::streamsize(size));
             const std::streamsize got = in.gcount();
             return got == 0 && in.bad() ? -1 : std::ptrdiff_t(got);

@@ -57,10 +57,6 @@ public:
     // The logical processor the simulated thread runs on: the lowest set bit
     // of the thread mask, or the one the process was pinned to past it.
     int currentCpu() const { return currentCpu_; }
-    // The logical processors the simulated process sees: every one on a
-    // Linux-like system; on Windows (an `os` line) those of its processor
-    // group of 64, the group's first 32 in a 32-bit process.
-    uint32_t visibleProcessors() const { return visible_; }
     uint64_t processMask() const { return processMask_; }
     uint64_t threadMask() const { return threadMask_; }
 
@@ -133,6 +129,9 @@ private:
     void pciOut(uint32_t port, uint32_t value, int width);
 
     Machine machine_;
+    // The logical processors the simulated process sees: every one on a
+    // Linux-like system; on Windows (an `os` line) those of its processor
+    // group of 64, the group's first 32 in a 32-bit process.
     uint32_t visible_ = 1;
     bool windows_ = false;
     uint64_t allMask_ = 0;

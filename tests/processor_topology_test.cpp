@@ -445,7 +445,7 @@ TEST(TopologyReading, TakesOnlyWhatDiffersBetweenProcessors) {
         quarnex::catalog::CpuidSnapshot second;
         first.capture(firstSource);
         LeafLog log(secondSource);
-        second.capture(log, quarnex::catalog::CpuidSnapshot::Reading::topology, &first);
+        second.capture(log, &first);
         EXPECT_EQ(log.leaves, expected.leaves);
         EXPECT_FALSE(second.complete());
     }

@@ -49,11 +49,7 @@ void SystemReadings::read(const Cpuid& cpuid, uint32_t index) {
     h.readings.emplace_back();
     h.processors.push_back(index);
     CallerCpuid live(cpuid);
-    if (first) {
-        h.readings.back().capture(live);
-    } else {
-        h.readings.back().capture(live, catalog::CpuidSnapshot::Reading::topology, &h.readings.front());
-    }
+    h.readings.back().capture(live, first ? nullptr : &h.readings.front());
 }
 
 bool SystemReadings::holds(uint32_t index) const { return index < held_->seen.size() && held_->seen[index]; }

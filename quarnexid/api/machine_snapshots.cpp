@@ -5,15 +5,10 @@
 namespace quarnex::idlib {
 
 std::vector<catalog::CpuidSnapshot> machineSnapshots(const sim::Machine& machine) {
-    using Reading = catalog::CpuidSnapshot::Reading;
     std::vector<catalog::CpuidSnapshot> result(machine.cpus.size());
     for (size_t i = 0; i < machine.cpus.size(); ++i) {
         MachineCpuidSource source(machine, int(i));
-        if (i == 0) {
-            result[i].capture(source);
-        } else {
-            result[i].capture(source, Reading::topology, &result[0]);
-        }
+        result[i].capture(source, i == 0 ? nullptr : &result[0]);
     }
     return result;
 }

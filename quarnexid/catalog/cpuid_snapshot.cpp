@@ -59,7 +59,7 @@ void CpuidSnapshot::readList(CpuidSource& live, uint32_t leaf, uint32_t most, bo
 void CpuidSnapshot::captureTopology(CpuidSource& live, const CpuidSnapshot& first) {
     entries_.clear();
     entries_.reserve(kTopologyEntries);
-    reading_ = Reading::topology;
+    complete_ = false;
     maxStandard_ = first.maxStandard_;
     maxExtended_ = first.maxExtended_;
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
@@ -94,60 +94,54 @@ void CpuidSnapshot::captureTopology(CpuidSource& live, const CpuidSnapshot& firs
     if (standard(1) && !placed) read(live, 1, 0);
 }
 
-void CpuidSnapshot::capture(CpuidSource& live, Reading reading, const CpuidSnapshot* first) {
-    if (reading == Reading::topology && first) {
+void CpuidSnapshot::capture(CpuidSource& live, const CpuidSnapshot* first) {
+    if (first) {
         captureTopology(live, *first);
         return;
     }
     entries_.clear();
     entries_.reserve(kEverythingEntries);
-    reading_ = reading;
-    const bool everything = reading == Reading::everything;
+    complete_ = true;
     const CpuidResult leaf0 = read(live, 0, 0);
     maxStandard_ = leaf0.eax;
-    // The topology and the caches come from the vendor's own leaves.
-    const bool amdLike = isAmdLike(vendorOf(leaf0));
-    const bool intelLike = !amdLike;
+    const bool intelLike = !isAmdLike(vendorOf(leaf0));
     const auto standard = [&](uint32_t leaf) { return leaf <= maxStandard_; };
     const CpuidResult leaf1 = standard(1) ? read(live, 1, 0) : CpuidResult{};
     // Leaf 2's cache descriptors, the L2 size of processors before leaf 4.
-    if (standard(2) && everything && intelLike) read(live, 2, 0);
+    if (standard(2) && intelLike) read(live, 2, 0);
     // Deterministic cache parameters: sub-leaves until a null cache type.
-    if (standard(4) && (everything || intelLike)) readList(live, 4, kMaxCacheSubleaves, lastCache);
-    if (standard(6) && everything) read(live, 6, 0);
+    if (standard(4)) readList(live, 4, kMaxCacheSubleaves, lastCache);
+    if (standard(6)) read(live, 6, 0);
     if (standard(7)) {
         const uint32_t last = read(live, 7, 0).eax;
-        for (uint32_t sub = 1; everything && sub <= last && sub <= kMaxLeaf7Subleaves; ++sub) read(live, 7, sub);
+        for (uint32_t sub = 1; sub <= last && sub <= kMaxLeaf7Subleaves; ++sub) read(live, 7, sub);
     }
     // The topology levels: sub-leaves until the level type is invalid (0).
     for (uint32_t leaf : {0xBu, 0x1Fu}) {
-        if (standard(leaf) && (everything || intelLike)) readList(live, leaf, kMaxLevelSubleaves, lastLevel);
+        if (standard(leaf)) readList(live, leaf, kMaxLevelSubleaves, lastLevel);
     }
-    if (standard(0xD) && everything) {
+    if (standard(0xD)) {
         read(live, 0xD, 0);
         read(live, 0xD, 1);
     }
-    for (uint32_t leaf : {0x14u, 0x19u}) {
-        if (standard(leaf) && everything) read(live, leaf, 0);
+    for (uint32_t leaf : {0x14u, 0x19u, 0x1Au}) {
+        if (standard(leaf)) read(live, leaf, 0);
     }
-    if (standard(0x1A) && (everything || intelLike)) read(live, 0x1A, 0);
 
     // The hypervisor's leaf, where leaf 1 ECX bit 31 says one runs (else
     // the leaf is reserved).
-    if (everything && (leaf1.ecx >> 31 & 1)) read(live, 0x40000000u, 0);
+    if (leaf1.ecx >> 31 & 1) read(live, 0x40000000u, 0);
 
     maxExtended_ = validExtendedMaximum(read(live, 0x80000000u, 0).eax);
     const auto extended = [&](uint32_t leaf) { return maxExtended_ != 0 && leaf <= maxExtended_; };
     for (uint32_t leaf = 0x80000001u; leaf <= 0x80000008u; ++leaf) {
-        // Elsewhere than on the first processor: the topology extensions
-        // flag (0x80000001) and the package size (0x80000008) only.
-        const bool needed = everything || leaf == 0x80000001u || (amdLike && leaf == 0x80000008u);
-        if (extended(leaf) && needed) read(live, leaf, 0);
+        if (extended(leaf)) read(live, leaf, 0);
     }
-    if (extended(0x8000001Du) && (everything || amdLike)) readList(live, 0x8000001Du, kMaxCacheSubleaves, lastCache);
-    if (extended(0x8000001Eu) && (everything || amdLike)) read(live, 0x8000001Eu, 0);
-    if (extended(0x80000021u) && everything) read(live, 0x80000021u, 0);
-    if (extended(0x80000026u) && (everything || amdLike)) readList(live, 0x80000026u, kMaxLevelSubleaves, lastLevel);
+    if (extended(0x8000001Du)) readList(live, 0x8000001Du, kMaxCacheSubleaves, lastCache);
+    for (uint32_t leaf : {0x8000001Eu, 0x80000021u}) {
+        if (extended(leaf)) read(live, leaf, 0);
+    }
+    if (extended(0x80000026u)) readList(live, 0x80000026u, kMaxLevelSubleaves, lastLevel);
 }
 
 CpuidSnapshot& firstComplete(std::span<CpuidSnapshot> processors) {

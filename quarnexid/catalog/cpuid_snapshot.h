@@ -25,24 +25,20 @@ public:
     bool holds(uint32_t leaf, uint32_t subleaf) const;
     uint32_t maxStandardLeaf() const { return maxStandard_; }
     uint32_t maxExtendedLeaf() const { return maxExtended_; }  // 0 when the extended leaves are absent
-    bool empty() const { return entries_.empty(); }
 
-    // What a visit reads: every leaf the identification needs (one processor
-    // gives the product line and the flags), or those of the topology, the
-    // core type and the caches alone (every other processor).
-    enum class Reading : uint8_t { everything, topology };
-
-    // Reads the leaves `reading` names from `live`, each leaf only where the
-    // highest leaf says it is defined; a snapshot holds only the entries it
-    // read (a topology reading a few), so that the readings of a machine of
-    // a thousand processors stay small. A topology reading given `first`, the processor read with
-    // everything, takes from it what is the same on every logical processor
-    // (the vendor, the highest leaves, the feature flags, the package size,
-    // the caches of a part whose cores are all alike) and reads only what
-    // differs from one processor to the next; the topology takes those
-    // leaves from `first`.
-    void capture(CpuidSource& live, Reading reading = Reading::everything, const CpuidSnapshot* first = nullptr);
-    bool complete() const { return reading_ == Reading::everything; }
+    // Reads from `live`, each leaf only where the highest leaf says it is
+    // defined. Without `first`, every leaf the identification needs (one
+    // processor gives the product line and the flags). Given `first`, the
+    // processor read so, a topology reading: it takes from `first` what is
+    // the same on every logical processor (the vendor, the highest leaves,
+    // the feature flags, the package size, the caches of a part whose cores
+    // are all alike) and reads only what differs from one processor to the
+    // next (the topology, the core type, the caches of a hybrid part's
+    // core); the topology takes those leaves from `first`. A snapshot holds
+    // only the entries it read (a topology reading a few), so that the
+    // readings of a machine of a thousand processors stay small.
+    void capture(CpuidSource& live, const CpuidSnapshot* first = nullptr);
+    bool complete() const { return complete_; }
     // Storage for the largest reading, kept from one capture to the next: a
     // capture into this snapshot then allocates nothing (one made on a
     // thread of its own, which must not fail half-way).
@@ -66,7 +62,7 @@ private:
     std::vector<Entry> entries_;
     uint32_t maxStandard_ = 0;
     uint32_t maxExtended_ = 0;
-    Reading reading_ = Reading::everything;
+    bool complete_ = true;  // read without a first processor
 };
 
 // The first of `processors` read with everything (the first one where none

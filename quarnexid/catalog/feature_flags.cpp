@@ -332,8 +332,6 @@ constexpr auto kOwnByName = [] {
 
 }  // namespace
 
-std::span<const FeatureFlag> featureFlags() { return kFlags; }
-
 std::vector<const char*> setFeatureFlags(CpuidSource& cpu, std::vector<bool>* own) {
     const uint32_t maxStandard = cpu.cpuid(0, 0).eax;
     const uint32_t maxExtended = validExtendedMaximum(cpu.cpuid(0x80000000u, 0).eax);

@@ -27,8 +27,6 @@ struct FeatureFlag {
     bool own = false;
 };
 
-std::span<const FeatureFlag> featureFlags();
-
 // The flags that are set, in table order. A flag counts only where its
 // leaf is defined: at or below the highest leaf (standard or extended) and,
 // for leaf 7, at or below the highest sub-leaf that sub-leaf 0 names.

@@ -9,9 +9,8 @@
 //
 // A TableText reads as the `const char*` it replaces: nullptr where the row
 // gives no text (a field left out, or `{}`), else the text, which lives as
-// long as the row does. Rows are
-// built at compile time only: a text longer than the capacity does not
-// compile. A pointer taken from a row is only as good as the row; take it
+// long as the row does. Rows are built at compile time only: a text longer
+// than the capacity does not compile. A pointer taken from a row is only as good as the row; take it
 // from the table's row, never from a copy of it.
 #pragma once
 #include <cstddef>
@@ -23,14 +22,11 @@ template <std::size_t Capacity>
 class TableText {
 public:
     constexpr TableText() = default;  // no text
-    // A row's text, written as a literal.
+    // A row's text, written as a literal. Nothing else converts to a
+    // TableText, nullptr included, so that `row.text` beside a pointer in a
+    // conditional gives a pointer into the row.
     template <std::size_t N>
-    consteval TableText(const char (&text)[N]) : TableText(static_cast<const char*>(text)) {}
-    // A text a table-building function was given (nullptr: none). Explicit,
-    // and no conversion from nullptr either, so that `row.text` beside a
-    // pointer or nullptr in a conditional gives a pointer into the row.
-    explicit consteval TableText(const char* text) {
-        if (text == nullptr) return;
+    consteval TableText(const char (&text)[N]) {
         std::size_t length = 0;
         while (text[length] != '\0') {
             if (length == Capacity) throw "a table text longer than its field";
@@ -51,8 +47,6 @@ public:
     const char* get() const&& = delete;
     operator const char*() const&& = delete;
     std::string_view view() const&& = delete;
-
-    static constexpr std::size_t capacity = Capacity;
 
 private:
     char text_[Capacity + 1] = {};

@@ -21,8 +21,6 @@ namespace quarnex::idlib {
 
 namespace {
 
-using Reading = catalog::CpuidSnapshot::Reading;
-
 // Far above any machine; a list naming more is not believed.
 constexpr long kMaxCpuIndex = 1L << 20;
 
@@ -69,8 +67,7 @@ std::vector<int> onlineCpus() {
 
 struct Visit {
     int cpu = -1;  // -1: not pinned
-    Reading reading = Reading::everything;
-    const catalog::CpuidSnapshot* first = nullptr;  // the processor read with everything
+    const catalog::CpuidSnapshot* first = nullptr;  // the processor read in full; none: this one is
     catalog::CpuidSnapshot snapshot;
     bool onItsProcessor = false;
 };
@@ -83,7 +80,7 @@ void* readOnThread(void* argument) {
     visit.onItsProcessor = visit.cpu < 0 || where < 0 || where == visit.cpu;
     if (visit.onItsProcessor) {
         LiveCpuid live;
-        visit.snapshot.capture(live, visit.reading, visit.first);
+        visit.snapshot.capture(live, visit.first);
     }
     return nullptr;
 }
@@ -125,13 +122,11 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
     visit->snapshot.reserve();  // the threads' captures then allocate nothing
     for (int cpu : cpus) {
         visit->cpu = cpu;
-        visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;
         visit->first = out.snapshots.empty() ? nullptr : &out.snapshots[0];
         if (runVisit(*visit)) out.snapshots.push_back(visit->snapshot);
     }
     if (out.snapshots.empty()) {
         visit->cpu = -1;
-        visit->reading = Reading::everything;
         visit->first = nullptr;
         if (!runVisit(*visit)) {
             error = "this machine: no thread could be started to read a processor";

@@ -17,12 +17,9 @@ namespace quarnex::idlib {
 
 namespace {
 
-using Reading = catalog::CpuidSnapshot::Reading;
-
 struct Visit {
     bool pinned = false;  // the thread runs where it should: only then does it read
-    Reading reading = Reading::everything;
-    const catalog::CpuidSnapshot* first = nullptr;  // the processor read with everything
+    const catalog::CpuidSnapshot* first = nullptr;  // the processor read in full; none: this one is
     catalog::CpuidSnapshot snapshot;
 };
 
@@ -30,7 +27,7 @@ DWORD WINAPI readOnThread(LPVOID argument) {
     Visit& visit = *static_cast<Visit*>(argument);
     if (!visit.pinned) return 0;
     LiveCpuid live;
-    visit.snapshot.capture(live, visit.reading, visit.first);
+    visit.snapshot.capture(live, visit.first);
     return 0;
 }
 
@@ -63,12 +60,10 @@ bool readThisMachine(ThisMachine& out, std::string& error) {
     for (unsigned bit = 0; bit < sizeof(DWORD_PTR) * 8; ++bit) {
         const DWORD_PTR mask = DWORD_PTR(1) << bit;
         if (!(processMask & mask)) continue;
-        visit->reading = out.snapshots.empty() ? Reading::everything : Reading::topology;
         visit->first = out.snapshots.empty() ? nullptr : &out.snapshots[0];
         if (runVisit(*visit, mask)) out.snapshots.push_back(visit->snapshot);
     }
     if (out.snapshots.empty()) {
-        visit->reading = Reading::everything;
         visit->first = nullptr;
         if (!runVisit(*visit, 0)) {
             error = "this machine: no thread could be started to read a processor";

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <intrin.h>
 
+#include <bit>
 #include <cstring>
 
 #include "core/text.h"
@@ -37,9 +38,7 @@ public:
         } else {
             DWORD_PTR process = 0, system = 0;
             if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
-            uint32_t width = 0;
-            while (width < 64 && (uint64_t(system) >> width) != 0) ++width;
-            return width;
+            return uint32_t(std::bit_width(uint64_t(system)));
         }
     }
 
