@@ -71,20 +71,28 @@ void shareCommonRegisters(sim::Machine& machine) {
 
 sim::LogicalProcessor collectProcessor(SystemSeam& system) {
     sim::LogicalProcessor cpu;
-    const uint32_t maxStd = system.cpuid(0, 0).eax;
-    for (uint32_t leaf = 0; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
+    // A range's first leaf names its highest: read once, then taken from
+    // what was collected.
+    const auto collected = [&cpu](uint32_t leaf) { return cpu.cpuid[sim::cpuidKey(leaf, 0)]; };
+    collectLeaf(system, 0, cpu);
+    const uint32_t maxStd = collected(0).eax;
+    for (uint32_t leaf = 1; leaf <= maxStd && leaf < 0x40; ++leaf) collectLeaf(system, leaf, cpu);
     // A hypervisor's leaves, where leaf 1 says one runs (ECX bit 31): leaf
     // 40000000h names the highest; without the bit the range answers a
     // standard leaf's data, which is no answer.
-    if (maxStd >= 1 && (system.cpuid(1, 0).ecx >> 31 & 1)) {
-        const uint32_t maxHypervisor = system.cpuid(kHypervisorBase, 0).eax;
+    if (maxStd >= 1 && (collected(1).ecx >> 31 & 1)) {
+        collectLeaf(system, kHypervisorBase, cpu);
+        const uint32_t maxHypervisor = collected(kHypervisorBase).eax;
         const uint32_t last = maxHypervisor >= kHypervisorBase && maxHypervisor <= kHypervisorLast ? maxHypervisor
                                                                                                    : kHypervisorBase;
-        for (uint32_t leaf = kHypervisorBase; leaf <= last; ++leaf) collectLeaf(system, leaf, cpu);
+        for (uint32_t leaf = kHypervisorBase + 1; leaf <= last; ++leaf) collectLeaf(system, leaf, cpu);
     }
-    const uint32_t maxExt = system.cpuid(0x80000000u, 0).eax;
+    // The extended range's first leaf is kept only where it is there.
+    const CpuidResult extended = system.cpuid(0x80000000u, 0);
+    const uint32_t maxExt = extended.eax;
     if (maxExt >= 0x80000000u) {
-        for (uint32_t leaf = 0x80000000u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) collectLeaf(system, leaf, cpu);
+        cpu.cpuid[sim::cpuidKey(0x80000000u, 0)] = extended;
+        for (uint32_t leaf = 0x80000001u; leaf <= maxExt && leaf < 0x80000040u; ++leaf) collectLeaf(system, leaf, cpu);
     }
     return cpu;
 }
